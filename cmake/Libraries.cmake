@@ -1,0 +1,28 @@
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+
+find_package(box2d REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(CURL REQUIRED)
+find_package(date REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(SQLiteCpp REQUIRED)
+pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer SDL2_ttf)
+pkg_check_modules(sodium REQUIRED IMPORTED_TARGET libsodium)
+
+if(NOT QUORVEL_GAME_ONLY)
+    pkg_check_modules(microhttpd REQUIRED IMPORTED_TARGET libmicrohttpd)
+    pkg_check_modules(pq REQUIRED IMPORTED_TARGET libpq)
+endif()
+
+if(QUORVEL_TESTS)
+    find_package(GTest REQUIRED)
+    include(GoogleTest)
+endif()
+
+if(QUORVEL_BENCHMARKS)
+    find_package(benchmark REQUIRED)
+endif()

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "http/Headers.h"
+
+namespace http {
+
+struct Response {
+    /// 0 when no answer came: `error` then says why, and the request may or may not have been handled.
+    int status = 0;
+    Headers headers;
+    std::string body;
+    std::string error;
+
+    bool Succeeded() const { return status >= 200 && status < 400; }
+};
+
+}  // namespace http
