@@ -14,6 +14,8 @@ struct Request {
     Headers headers;
     std::string body;
     std::chrono::milliseconds timeout{10'000};
+
+    bool IsRelative() const { return url.starts_with('/'); }
 };
 
 }  // namespace http
