@@ -18,7 +18,7 @@ public:
 
     bool await_ready() const { return IsDone(); }
     void await_suspend(Task::Coroutine task) const {
-        task.promise().waitTest = [awaited = slot](const Clock&) { return awaited->has_value(); };
+        task.promise().waitTest = [awaited = slot](Times) { return awaited->has_value(); };
     }
     T await_resume() const { return Value(); }
 

@@ -1,5 +1,6 @@
 #include "engine/tasks/Task.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Guarded.h"
 
 namespace engine {
@@ -18,15 +19,17 @@ Task::~Task() {
 }
 
 void Task::ResumeIfDue(const Clock& clock) {
-    WaitTest& waitTest = coroutine.promise().waitTest;
+    auto& [waitTest, waitBegan] = coroutine.promise();
+    const Times now{clock.Time(), clock.UnscaledTime()};
     try {
-        if (waitTest && !waitTest(clock)) return;
+        if (waitTest && !waitTest({now.scaled - waitBegan.scaled, now.real - waitBegan.real})) return;
     } catch (const std::exception& error) {
         LogUncaught(error);
         *this = Task();
         return;
     }
     waitTest = nullptr;
+    waitBegan = now;
     coroutine.resume();
 }
 

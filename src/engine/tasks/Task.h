@@ -8,8 +8,14 @@ namespace engine {
 
 class Clock;
 
+/// Seconds on the world's two clocks.
+struct Times {
+    double scaled = 0;
+    double real = 0;
+};
+
 /// What a suspended task waits for. It is tested once a frame, and the task goes on when it says true.
-using WaitTest = std::function<bool(const Clock&)>;
+using WaitTest = std::function<bool(Times waited)>;
 
 /// A coroutine that has not begun; `Component::StartTask` runs it. It can await what Waits.h offers, an
 /// `Async` and a `TaskHandle`.
@@ -30,6 +36,7 @@ public:
         void unhandled_exception();
 
         WaitTest waitTest;
+        Times waitBegan;
     };
 
     using Coroutine = std::coroutine_handle<promise_type>;

@@ -14,7 +14,7 @@ void TaskHandle::Stop() const {
 }
 
 void TaskHandle::await_suspend(Task::Coroutine waiter) const {
-    waiter.promise().waitTest = [awaited = *this](const Clock&) { return !awaited.IsRunning(); };
+    waiter.promise().waitTest = [awaited = *this](Times) { return !awaited.IsRunning(); };
 }
 
 }  // namespace engine

@@ -1,23 +1,13 @@
 #include "engine/tasks/Waits.h"
 
-#include "engine/core/Clock.h"
-
 namespace engine {
-namespace {
-
-Wait Countdown(double seconds, float (Clock::*delta)() const) {
-    return {false,
-            [seconds, delta](const Clock& clock) mutable { return (seconds -= (clock.*delta)()) <= 0; }};
-}
-
-}  // namespace
 
 Wait Seconds(float seconds) {
-    return Countdown(seconds, &Clock::Delta);
+    return {false, [seconds](Times waited) { return waited.scaled >= seconds; }};
 }
 
 Wait RealSeconds(float seconds) {
-    return Countdown(seconds, &Clock::UnscaledDelta);
+    return {false, [seconds](Times waited) { return waited.real >= seconds; }};
 }
 
 Wait NextFrame() {
@@ -25,7 +15,7 @@ Wait NextFrame() {
 }
 
 Wait Until(const std::function<bool()>& condition) {
-    return {condition(), [condition](const Clock&) { return condition(); }};
+    return {condition(), [condition](Times) { return condition(); }};
 }
 
 }  // namespace engine

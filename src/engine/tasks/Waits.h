@@ -20,7 +20,7 @@ private:
 
 /// Scaled time: it stands still while the time scale is 0.
 Wait Seconds(float seconds);
-/// Real time, whatever the time scale. It does stand still while the task's owner is suspended.
+/// Real time, whatever the time scale.
 Wait RealSeconds(float seconds);
 Wait NextFrame();
 /// Passes at once if the condition already holds, else tests it once a frame.

@@ -1,0 +1,60 @@
+#include "services/web/WebClient.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/World.h"
+#include "engine/tasks/Waits.h"
+
+namespace services {
+namespace {
+
+constexpr float firstBackOff = 0.1F;
+constexpr float longestBackOff = 2;
+
+bool IsWorthResending(const http::Response& response) {
+    return response.status == 0 || response.status == 408 || response.status >= 500;
+}
+
+}  // namespace
+
+engine::Async<http::Response> WebClient::Send(http::Request request, int attempts) {
+    const engine::Promise<http::Response> answer(GetWorld().mailbox);
+    if (attempts == once) {
+        transport.Send(std::move(request),
+                       [answer](http::Response response) { answer.Complete(std::move(response)); });
+    } else {
+        StartTask(Resend(std::move(request), attempts, answer));
+    }
+    return answer.GetAsync();
+}
+
+engine::Task WebClient::Resend(http::Request request, int attempts, engine::Promise<http::Response> answer) {
+    for (float backOff = firstBackOff;; backOff = std::min(backOff * 2, longestBackOff)) {
+        const auto sent = Send(request);
+        http::Response response = co_await sent;
+        if (!IsWorthResending(response) || --attempts == 0) {
+            answer.Complete(std::move(response));
+            co_return;
+        }
+        co_await engine::RealSeconds(backOff);
+    }
+}
+
+engine::Async<bool> WebClient::Probe(std::chrono::milliseconds timeout) {
+    const engine::Promise<bool> reachable(GetWorld().mailbox);
+    transport.Send({.method = "HEAD", .url = pingURL, .timeout = timeout},
+                   [reachable](const http::Response& response) { reachable.Complete(response.Succeeded()); });
+    return reachable.GetAsync();
+}
+
+std::string WebClient::Describe(const http::Response& response) {
+    return response.status == 0 ? response.error
+                                : fmt::format("HTTP {} {:.200}", response.status, response.body);
+}
+
+std::string WebClient::WithoutTrailingSlash(std::string url) {
+    while (url.ends_with('/')) url.pop_back();
+    return url;
+}
+
+}  // namespace services

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <chrono>
+#include <limits>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/tasks/Promise.h"
+#include "http/Transport.h"
+
+namespace services {
+
+/// Brings the transport's answers to the frame loop, and resends what the network lost.
+class WebClient : public engine::Component {
+public:
+    static constexpr int once = 1;
+    static constexpr int aFewTimes = 8;
+    static constexpr int untilAnswered = std::numeric_limits<int>::max();
+
+    WebClient(http::Transport& transport, std::string pingURL)
+        : transport(transport), pingURL(std::move(pingURL)) {}
+
+    /// Tries up to `attempts` times, with back-off, while the connection is lost, times out or meets a 5xx.
+    engine::Async<http::Response> Send(http::Request request, int attempts = once);
+    /// Whether a HEAD request to the probe address succeeds in time.
+    engine::Async<bool> Probe(std::chrono::milliseconds timeout);
+
+    /// One line on why a response is not a success.
+    static std::string Describe(const http::Response& response);
+    /// A configured address, fit to have a path put after it.
+    static std::string WithoutTrailingSlash(std::string url);
+
+private:
+    engine::Task Resend(http::Request request, int attempts, engine::Promise<http::Response> answer);
+
+    http::Transport& transport;
+    const std::string pingURL;
+};
+
+}  // namespace services
