@@ -1,0 +1,19 @@
+#include "game/gifts/UtcTime.h"
+
+#include <date/date.h>
+
+#include <sstream>
+
+namespace game {
+
+std::optional<UtcTime> ParseUtcTime(std::string_view text) {
+    if (text.ends_with('Z')) text.remove_suffix(1);
+    std::istringstream stream{std::string(text)};
+    stream.imbue(std::locale::classic());
+    UtcTime time;
+    date::from_stream(stream, "%FT%T", time);
+    if (stream.fail() || stream.rdbuf()->in_avail() > 0) return std::nullopt;
+    return time;
+}
+
+}  // namespace game
