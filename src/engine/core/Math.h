@@ -16,6 +16,11 @@ inline Vec2 Apply(const Affine& affine, Vec2 point) {
     return Vec2(affine * Vec3(point, 1));
 }
 
+/// How much `affine` lengthens each axis.
+inline Vec2 ScaleOf(const Affine& affine) {
+    return {glm::length(affine[0]), glm::length(affine[1])};
+}
+
 /// At most `step` from `from` towards `to`, landing exactly on it once within reach.
 Vec3 MoveTowards(Vec3 from, Vec3 to, float step);
 Vec3 LimitLength(Vec3 vector, float longest);

@@ -27,6 +27,8 @@ public:
         /// How far the outline reaches beyond the letters. All outlines lie under all letters.
         float outlineWidth;
         Color outlineColor;
+        /// Applies to the finished text as a whole, so the outline never shows through fading letters.
+        Color tint{1};
     };
 
     virtual void FillGradient(Vec2 size, const Affine& placement, Color top, Color bottom) = 0;

@@ -34,8 +34,7 @@ void Text::OnDraw(DrawContext& context) {
 
     const Color tint = context.tint * Color(1, 1, 1, opacity);
     context.painter.DrawGlyphs(
-        layout->glyphs, {style.size, style.color * tint, style.outlineWidth, style.outlineColor * tint},
-        placement);
+        layout->glyphs, {style.size, style.color, style.outlineWidth, style.outlineColor, tint}, placement);
     for (const auto& sprite : layout->sprites) {
         context.painter.DrawSprite(DrawingName(sprite.name), Vec2(sprite.size), 0,
                                    placement * MakeAffine(sprite.centre), tint);

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <future>
+#include <map>
+#include <mutex>
+#include <vector>
+
+#include "engine/audio/AudioOutput.h"
+#include "platform/system/Assets.h"
+#include "platform/system/Sdl.h"
+
+namespace platform {
+
+/// Plays the game's sounds, or without a sound device ignores them. The device can take long to open, so
+/// that is done in the background, and what is asked for meanwhile follows in order.
+class Mixer : public engine::AudioOutput {
+public:
+    explicit Mixer(const Assets& assets);
+    ~Mixer() override;
+
+    /// With every channel busy the new clip is left out: none that is playing is cut off.
+    void Play(const Playback& playback) override;
+    void Stop(SourceId source) override;
+    void SetMuted(SourceId source, bool muted) override;
+    void SetSuspended(bool value) override;
+
+private:
+    enum class State { Opening, Open, Silent };
+
+    static constexpr int channelCount = 32;
+
+    void Open(const std::filesystem::path& folder);
+    void LoadClips(const std::filesystem::path& folder);
+    void WhenOpen(std::function<void()> command);
+    void ForChannelsOf(SourceId source, std::function<void(int channel)> command);
+    void Start(const Playback& playback);
+
+    const bool hasDriver;
+    std::mutex mutex;
+    State state = State::Opening;
+    std::vector<std::function<void()>> waiting;
+
+    /// Decoded whole, the music too, so that a loop has no gap.
+    std::map<std::string, Owned<Mix_Chunk>> clips;
+    /// Who played last on each channel.
+    std::array<SourceId, channelCount> sources{};
+    bool suspended = false;
+    std::future<void> opening;
+};
+
+}  // namespace platform
