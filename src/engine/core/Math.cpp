@@ -21,7 +21,9 @@ Vec3 LimitLength(Vec3 vector, float longest) {
 
 float LerpRotation(float from, float to, float fraction) {
     const auto aboutZ = [](float degrees) { return glm::angleAxis(glm::radians(degrees), Vec3(0, 0, 1)); };
-    return glm::degrees(glm::roll(glm::normalize(glm::lerp(aboutZ(from), aboutZ(to), fraction))));
+    const glm::quat start = aboutZ(from);
+    const glm::quat end = glm::dot(start, aboutZ(to)) < 0 ? -aboutZ(to) : aboutZ(to);
+    return glm::degrees(glm::roll(glm::normalize(glm::lerp(start, end, glm::clamp(fraction, 0.0F, 1.0F)))));
 }
 
 }  // namespace engine

@@ -24,7 +24,8 @@ inline Vec2 ScaleOf(const Affine& affine) {
 /// At most `step` from `from` towards `to`, landing exactly on it once within reach.
 Vec3 MoveTowards(Vec3 from, Vec3 to, float step);
 Vec3 LimitLength(Vec3 vector, float longest);
-/// Normalised linear interpolation of two rotations about z, in degrees.
+/// Normalised linear interpolation of two rotations about z, in degrees, the short way round and no further
+/// than `to`.
 float LerpRotation(float from, float to, float fraction);
 
 }  // namespace engine

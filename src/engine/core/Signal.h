@@ -14,6 +14,7 @@ template <class... Arguments>
 class Signal {
 public:
     void Subscribe(const Referable& subscriber, std::function<void(Arguments...)> handler) {
+        std::erase_if(subscriptions, [](const Subscription& old) { return old.subscriber.expired(); });
         subscriptions.push_back({subscriber.Lifetime(), std::move(handler)});
     }
 

@@ -42,6 +42,7 @@ void World::Build(const Template& blueprint, SceneObject& object) {
         blueprint(object);
     } catch (...) {
         underConstruction = outer;
+        object.Destroy();  // Or it would be drawn half built.
         throw;
     }
     underConstruction = outer;
@@ -86,12 +87,15 @@ void World::Advance(float realSeconds) {
 }
 
 void World::StartPending() {
-    // By index here and below, since a callback may create components.
-    for (size_t index = 0; index < components.size(); ++index) {
-        Component& component = *components[index];
-        if (component.started || !component.IsLive() || !MayRun(*component.object)) continue;
-        component.started = true;
-        Guarded([&] { component.OnStart(); });
+    // A start may activate an object that the pass has already gone by.
+    for (bool again = true; std::exchange(again, false);) {
+        // By index here and below, since a callback may create components.
+        for (size_t index = 0; index < components.size(); ++index) {
+            Component& component = *components[index];
+            if (component.started || !component.IsLive() || !MayRun(*component.object)) continue;
+            component.started = again = true;
+            Guarded([&] { component.OnStart(); });
+        }
     }
 }
 

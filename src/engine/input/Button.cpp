@@ -11,7 +11,8 @@ void Button::OnEnable() {
 }
 
 void Button::OnFrame() {
-    const float fade = glm::min(GetClock().UnscaledDelta() / colors.fadeDuration * 2, 1.0F);
+    const float progress = GetClock().UnscaledDelta() * 2;
+    const float fade = progress < colors.fadeDuration ? progress / colors.fadeDuration : 1;
     const auto approach = [&](Color wantedTint, float wantedScale) {
         tint = glm::mix(tint, wantedTint, fade);
         scale = glm::mix(scale, wantedScale, fade);

@@ -21,7 +21,8 @@ SceneObject* TopmostAt(SceneObject& object, Vec2 canvasPoint, bool listening) {
         if (SceneObject* hit = TopmostAt(**child, canvasPoint, listening)) return hit;
     }
     const auto image = listening ? object.Get<Image>() : Ref<Image>();
-    return image && image->takesPresses && image->Contains(canvasPoint) ? &object : nullptr;
+    return image && image->IsEnabled() && image->takesPresses && image->Contains(canvasPoint) ? &object
+                                                                                              : nullptr;
 }
 
 }  // namespace
@@ -47,7 +48,7 @@ Button* EventSystem::ButtonAt(Vec2 position) const {
         if (const auto group = object->Get<CanvasGroup>(); group && !group->interactable) return nullptr;
         if (!button) button = object->Get<Button>().Get();
     }
-    return button && GetWorld().MayRun(button->Object()) ? button : nullptr;
+    return button && button->IsEnabled() && GetWorld().MayRun(button->Object()) ? button : nullptr;
 }
 
 bool EventSystem::Press(Vec2 position) {

@@ -23,6 +23,7 @@ void RigidBody::OnCreate() {
     body = physics.box2d->CreateBody(&definition);
     physics.bodies.push_back(this);
     collider = Object().Get<Collider>().Get();
+    BeginStep();  // It may be born in the middle of one.
 }
 
 void RigidBody::BeginStep() {
