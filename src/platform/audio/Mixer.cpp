@@ -41,7 +41,7 @@ Mixer::Mixer(const Assets& assets) : hasDriver(StartDriver()) {
 }
 
 Mixer::~Mixer() {
-    opening.wait();
+    FinishOpening();
     clips.clear();
     if (state == State::Open) Mix_CloseAudio();
     if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);

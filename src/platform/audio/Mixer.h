@@ -20,6 +20,9 @@ public:
     explicit Mixer(const Assets& assets);
     ~Mixer() override;
 
+    /// Returns once the device is open, or known to be missing.
+    void FinishOpening() const { opening.wait(); }
+
     /// With every channel busy the new clip is left out: none that is playing is cut off.
     void Play(const Playback& playback) override;
     void Stop(SourceId source) override;
