@@ -36,7 +36,7 @@ TEST(MixerTest, WithoutADeviceItIsSilent) {
     mixer.FinishOpening();
     mixer.Play({&music, "music", true, false});
 
-    EXPECT_EQ(Mix_Playing(allChannels), 0);
+    EXPECT_FALSE(Mix_QuerySpec(nullptr, nullptr, nullptr));
 }
 
 }  // namespace
