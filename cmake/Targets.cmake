@@ -1,6 +1,11 @@
 # Makes every source in the current folder and below into one static library.
+# EXCEPT names a subfolder that is a library of its own.
 function(quorvel_layer name)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    cmake_parse_arguments(PARSE_ARGV 1 layer "" EXCEPT "")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.cpp)
+    if(layer_EXCEPT)
+        list(FILTER sources EXCLUDE REGEX "^${layer_EXCEPT}/")
+    endif()
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
 endfunction()

@@ -1,0 +1,95 @@
+#include "backend/postgres/PostgresStore.h"
+
+namespace backend {
+namespace {
+
+/// "IF NOT EXISTS" is not safe against a server that starts at the same moment, hence the lock.
+/// JSON is kept as text because jsonb reorders fields and rewrites numbers.
+constexpr const char* schema = R"(
+    SELECT pg_advisory_xact_lock(hashtext('quorvel schema'));
+    CREATE TABLE IF NOT EXISTS players (
+        id         text COLLATE "C" PRIMARY KEY,
+        token_hash text COLLATE "C" NOT NULL UNIQUE,
+        created_at timestamptz NOT NULL,
+        version    bigint NOT NULL DEFAULT 0,
+        document   text NOT NULL DEFAULT '{}'
+    );
+    CREATE TABLE IF NOT EXISTS write_keys (
+        player_id  text COLLATE "C" NOT NULL,
+        key        text COLLATE "C" NOT NULL,
+        version    bigint NOT NULL,
+        created_at timestamptz NOT NULL,
+        PRIMARY KEY (player_id, key)
+    );
+    CREATE INDEX IF NOT EXISTS write_keys_by_age ON write_keys (created_at);
+    CREATE TABLE IF NOT EXISTS events (
+        id         bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
+        player_id  text NOT NULL,
+        name       text NOT NULL,
+        body       text NOT NULL,
+        created_at timestamptz NOT NULL
+    );
+)";
+
+std::string Seconds(Time time) {
+    return std::to_string(time.time_since_epoch().count());
+}
+
+}  // namespace
+
+PostgresStore::PostgresStore(const std::string& url) : pool(url) {
+    PostgresConnection(url).RunScript(schema);
+}
+
+void PostgresStore::AddPlayer(const std::string& id, const std::string& tokenHash, Time time) {
+    pool.Query("INSERT INTO players (id, token_hash, created_at) VALUES ($1, $2, to_timestamp($3))",
+               {id, tokenHash, Seconds(time)});
+}
+
+std::optional<Player> PostgresStore::FindPlayer(const std::string& tokenHash) {
+    const auto row =
+        pool.Query("SELECT id, version, document FROM players WHERE token_hash = $1", {tokenHash});
+    if (row.empty()) return std::nullopt;
+    return Player{row[0], std::stoll(row[1]), row[2]};
+}
+
+// A rival with the same key that this statement cannot see yet has also raised the version, and the update
+// checks that again once it has the row's lock.
+bool PostgresStore::Commit(const Revision& revision) {
+    constexpr const char* sql = R"(
+        WITH written AS (
+            UPDATE players SET version = version + 1, document = $3
+            WHERE id = $1 AND version = $2
+              AND NOT EXISTS (SELECT FROM write_keys WHERE player_id = $1 AND key = $4)
+            RETURNING version
+        ), remembered AS (
+            INSERT INTO write_keys SELECT $1, $4, version, to_timestamp($5) FROM written WHERE $4 <> ''
+        )
+        SELECT version FROM written)";
+    const auto row = pool.Query(sql, {revision.playerId, std::to_string(revision.baseVersion),
+                                      revision.document, revision.key, Seconds(revision.time)});
+    return !row.empty();
+}
+
+std::optional<std::int64_t> PostgresStore::FindVersionByKey(const std::string& playerId,
+                                                            const std::string& key) {
+    const auto row =
+        pool.Query("SELECT version FROM write_keys WHERE player_id = $1 AND key = $2", {playerId, key});
+    if (row.empty()) return std::nullopt;
+    return std::stoll(row[0]);
+}
+
+void PostgresStore::PruneKeys(Time time, int limit) {
+    constexpr const char* sql = R"(
+        DELETE FROM write_keys WHERE ctid = ANY (ARRAY(
+            SELECT ctid FROM write_keys WHERE created_at < to_timestamp($1)
+            ORDER BY created_at LIMIT $2 FOR UPDATE SKIP LOCKED)))";
+    pool.Query(sql, {Seconds(time), std::to_string(limit)});
+}
+
+void PostgresStore::AddEvent(const Event& event) {
+    pool.Query("INSERT INTO events (player_id, name, body, created_at) VALUES ($1, $2, $3, to_timestamp($4))",
+               {event.playerId, event.name, event.body, Seconds(event.time)});
+}
+
+}  // namespace backend
