@@ -2,10 +2,10 @@
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
 
-#include <CLI/CLI.hpp>
 #include <csignal>
 #include <filesystem>
 
+#include "apps/CommandLine.h"
 #include "backend/Api.h"
 #include "backend/ReadFile.h"
 #include "backend/postgres/OpenStore.h"
@@ -23,24 +23,17 @@ struct Options {
 };
 
 void Describe(CLI::App& app, Options& options) {
-    app.add_option("--database", options.database, "An SQLite file, or postgresql://USER:PASSWORD@HOST/NAME")
-        ->envname("QUORVEL_DATABASE")
-        ->type_name("FILE|URL")
+    using apps::AddOption;
+    AddOption(app, "--database", "FILE|URL", options.database,
+              "An SQLite file, or postgresql://USER:PASSWORD@HOST/NAME")
         ->required();
-    app.add_option("--listen", options.listen, "Where to listen; port 0 picks a free one")
-        ->envname("QUORVEL_LISTEN")
-        ->type_name("HOST:PORT")
+    AddOption(app, "--listen", "HOST:PORT", options.listen, "Where to listen; port 0 picks a free one")
         ->capture_default_str();
-    app.add_option("--content", options.content, "The game's settings; assets/content.json by default")
-        ->envname("QUORVEL_CONTENT")
-        ->type_name("FILE");
-    auto* certificate =
-        app.add_option("--tls-cert", options.certificate, "Serve HTTPS with this PEM certificate chain")
-            ->envname("QUORVEL_TLS_CERT")
-            ->type_name("FILE");
-    auto* key = app.add_option("--tls-key", options.key, "The certificate's private key, as PEM")
-                    ->envname("QUORVEL_TLS_KEY")
-                    ->type_name("FILE");
+    AddOption(app, "--content", "FILE", options.content,
+              "The game's settings; assets/content.json by default");
+    auto* certificate = AddOption(app, "--tls-cert", "FILE", options.certificate,
+                                  "Serve HTTPS with this PEM certificate chain");
+    auto* key = AddOption(app, "--tls-key", "FILE", options.key, "The certificate's private key, as PEM");
     certificate->needs(key);
     key->needs(certificate);
 }
@@ -85,20 +78,10 @@ void Serve(const Options& options) {
 int main(int argc, char** argv) {
     CLI::App app("Keeps the saves and events of Quorvel's players, and serves the game's settings.",
                  "quorvel-server");
-    try {
-        Options options;
-        Describe(app, options);
-        app.parse(argc, argv);
+    Options options;
+    Describe(app, options);
+    return apps::Run(app, argc, argv, [&] {
         LogToStandardError();
         Serve(options);
-        return 0;
-    } catch (const CLI::Success& help) {
-        return app.exit(help);
-    } catch (const CLI::ParseError& mistake) {
-        fmt::print(stderr, "quorvel-server: {}; see --help\n", mistake.what());
-        return 2;
-    } catch (const std::exception& failure) {
-        fmt::print(stderr, "quorvel-server: {}\n", failure.what());
-        return 1;
-    }
+    });
 }

@@ -10,6 +10,9 @@
 
 namespace backend {
 
+/// The embedded backend's database, in the data directory.
+inline constexpr const char* embeddedDatabaseName = "backend.db";
+
 /// Where the backend is: at a url, or else embedded in this process.
 struct Location {
     /// Empty for the embedded backend.

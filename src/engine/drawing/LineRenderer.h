@@ -14,6 +14,8 @@ public:
     LineRenderer(std::string spriteName, float lineWidth) : sprite(std::move(spriteName)), width(lineWidth) {}
 
     std::vector<Vec3> points;
+    /// Shifts where the last point is drawn, so that the line can end at the edge of what sits there.
+    Vec2 endOffset{0};
 
     void OnDraw(DrawContext& context) override;
 

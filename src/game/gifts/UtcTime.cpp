@@ -1,6 +1,12 @@
 #include "game/gifts/UtcTime.h"
 
+// g++ 12 sees an unset variable in a branch of the library's parser that our format never takes.
+#pragma GCC diagnostic push
+#ifndef __clang__
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <date/date.h>
+#pragma GCC diagnostic pop
 
 #include <sstream>
 

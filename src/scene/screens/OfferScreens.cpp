@@ -1,0 +1,75 @@
+#include "scene/looks/PopIn.h"
+#include "scene/screens/Screens.h"
+
+// The three offers of a run. Each declines from below its panel, which so looks whole while that button
+// waits.
+namespace scene {
+namespace {
+
+SceneObject& AddWatchButton(SceneObject& dialog, const char* name, const char* label, float y,
+                            std::function<void()> watch) {
+    return Beckon(AddButton(dialog, {name, theme::orangeButton, {0, y}, {680, 160}, "icon_video", label},
+                            std::move(watch)));
+}
+
+SceneObject& AddDeclineButton(SceneObject& screen, const char* name, float y, std::function<void()> decline) {
+    SceneObject& button = AddButton(screen, {name, theme::plainButton, {0, y}, {460, 130}, "", "No thanks"},
+                                    std::move(decline));
+    button.Add<PopIn>();
+    return button;
+}
+
+SceneObject& AddOfferDialog(SceneObject& screen, const char* title, const char* sprite, const char* pitch) {
+    SceneObject& dialog = AddDialog(screen, title, 70, 1000);
+    AddShowpiece(dialog, sprite, {0, 170}, 390);
+    AddParagraph(dialog, pitch, {0, -125}, theme::body, 720);
+    return dialog;
+}
+
+}  // namespace
+
+void AddWithoutEnemiesScreen(SceneObject& canvas, const Managers& managers) {
+    SceneObject& screen = AddShadedScreen(canvas, "withoutEnemiesScreen");
+    managers.game.withoutEnemiesScreen = screen;
+    SceneObject& dialog = AddOfferDialog(screen, "Clear skies?", "no_enemies",
+                                         "Watch an ad, and this run will have no bees and no thorns.");
+    AddWatchButton(dialog, "WithoutEnemies", "No enemies", -320,
+                   [managers] { managers.rewarded.OnWithoutEnemiesPressed(); });
+    AddDeclineButton(screen, "DeclineWithoutEnemies", -530,
+                     [managers] { managers.game.ShowHideWithoutEnemies(false); });
+}
+
+void AddReviveScreen(SceneObject& canvas, const Managers& managers) {
+    game::GameManager& game = managers.game;
+    SceneObject& screen = AddShadedScreen(canvas, "reviveScreen");
+    game.reviveScreen = screen;
+    SceneObject& dialog =
+        AddOfferDialog(screen, "Ouch!", "heart", "Watch an ad to dust yourself off and dive on from here.");
+    game.button_Revive = AddWatchButton(dialog, "Revive", "Revive", -320,
+                                        [managers] { managers.rewarded.OnReviveButtonPressed(); });
+    game.button_DeclineRevive = AddDeclineButton(screen, "DeclineRevive", -530, [&game] { game.GameOver(); });
+}
+
+void AddGameOverScreen(SceneObject& canvas, const Managers& managers) {
+    game::GameManager& game = managers.game;
+    SceneObject& screen = AddGardenScreen(canvas, "gameOverScreen");
+    game.gameOverScreen = screen;
+    SceneObject& dialog = AddDialog(screen, "Run over", 100, 1100);
+    game.title_HoldOn = AddRibbon(dialog, "Hold on!");
+    AddShowpiece(dialog, "coin_pile", {0, 245}, 370);
+    AddLabel(dialog, "COINS EARNED", {0, 22}, theme::caption, 680);
+    managers.texts.gameoverEarnedCoins = AddCoinWell(dialog, {0, -90});
+
+    game.info_OfferTriple =
+        AddLabel(dialog, "Watch an ad to triple your coins", {0, -228}, theme::body, 740).Object();
+    game.info_Tripled = AddLabel(dialog, "Your coins are tripled!", {0, -228}, theme::goodNews, 740).Object();
+    game.button_Triple = AddWatchButton(dialog, "Triple", "Coins ×3", -372,
+                                        [managers] { managers.rewarded.OnTripleButtonPressed(); });
+    game.button_BackToMenu =
+        AddButton(dialog, {"BackToMenu", theme::greenButton, {0, -372}, {680, 160}, "icon_home", "Continue"},
+                  [&game] { game.BackToMainMenu(); });
+    game.button_DeclineTriple =
+        AddDeclineButton(screen, "DeclineTriple", -550, [&game] { game.BackToMainMenu(); });
+}
+
+}  // namespace scene

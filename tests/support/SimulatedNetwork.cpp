@@ -1,0 +1,38 @@
+#include "support/SimulatedNetwork.h"
+
+#include <future>
+#include <utility>
+
+namespace support {
+
+void SimulatedNetwork::Send(http::Request request, Callback done) {
+    switch (faultFor ? faultFor(request) : Fault::None) {
+        case Fault::None:
+            return done(SendDirectly(std::move(request)));
+        case Fault::LoseRequest:
+            return done({.error = "the request was lost"});
+        case Fault::LoseAnswer:
+            SendDirectly(std::move(request));
+            return done({.error = "the answer was lost"});
+        case Fault::Unavailable:
+            return done({.status = 503});
+        case Fault::Refuse:
+            return done({.status = 403});
+        case Fault::Hold:
+            held.emplace_back(std::move(request), std::move(done));
+    }
+}
+
+void SimulatedNetwork::ReleaseHeld() {
+    for (auto& [request, done] : std::exchange(held, {})) done(SendDirectly(std::move(request)));
+}
+
+http::Response SimulatedNetwork::SendDirectly(http::Request request) {
+    const auto answer = std::make_shared<std::promise<http::Response>>();
+    std::future<http::Response> future = answer->get_future();
+    real.Send(std::move(request),
+              [answer](http::Response response) { answer->set_value(std::move(response)); });
+    return future.get();
+}
+
+}  // namespace support
