@@ -57,7 +57,8 @@ inline constexpr Frame panel{"panel", 100};
 inline constexpr Frame card{"card", 60};
 inline constexpr Frame inset{"inset", 44};
 inline constexpr Frame pill{"pill", 48};
-/// Green goes on, orange plays an advertisement, blue is any other action, and plain declines or closes.
+/// Red starts a run, green goes on, orange offers a bonus, blue is any other action, and plain declines.
+inline constexpr Frame redButton{"button_red", 56};
 inline constexpr Frame greenButton{"button_green", 56};
 inline constexpr Frame orangeButton{"button_orange", 56};
 inline constexpr Frame blueButton{"button_blue", 56};

@@ -23,8 +23,11 @@ void Text::SetText(std::string value) {
 }
 
 void Text::OnDraw(DrawContext& context) {
-    if (!layout)
-        layout.emplace(text, TextLayout::Options{style.size, style.align, style.wrapWidth}, context.painter);
+    if (!layout) {
+        const float spacing = style.outlineWidth / 2;  // Or the outlines would glue the letters together.
+        layout.emplace(text, TextLayout::Options{style.size, style.align, style.wrapWidth, spacing},
+                       context.painter);
+    }
 
     const bool tooWide = style.fitWidth > 0 && layout->size.x > style.fitWidth;
     const Affine placement =

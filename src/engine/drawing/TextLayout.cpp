@@ -75,6 +75,10 @@ void TextLayout::Measure(std::vector<Cell>& cells, FontMetrics& font) const {
         } else if (!cell.sprite.empty()) {
             cell.width = spriteSizeInEms * options.size;
         }
+        if (cell.width > 0 && cell.sprite.empty()) {
+            cell.inset += options.spacing / 2;
+            cell.width += options.spacing;
+        }
         previous = isLetter ? cell.character : 0;
     }
 }

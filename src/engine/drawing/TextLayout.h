@@ -20,6 +20,8 @@ public:
         Align align = Align::Centre;
         /// Lines break at blanks to stay within this; 0 for never.
         float wrapWidth = 0;
+        /// Extra room around every character.
+        float spacing = 0;
     };
 
     struct InlineSprite {

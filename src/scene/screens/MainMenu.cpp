@@ -109,12 +109,11 @@ void AddMainMenu(SceneObject& canvas, const Managers& managers, bool tester) {
     AddUpgradeCard(
         menu, {"Height", "icon_height", "Fly higher, find more", 258, texts.heightLevel, texts.heightCost},
         [managers] { managers.points.BuyHeightUpgrade(); });
-    Beckon(AddButton(menu,
-                     {"Start", theme::greenButton, {0, -815}, {640, 190}, "icon_play", "PLAY", theme::title},
-                     [&game] {
-                         game.CloseNoGoldPannel();
-                         game.StartGameButtonPressed();
-                     }));
+    Beckon(AddButton(
+        menu, {"Start", theme::redButton, {0, -815}, {640, 190}, "icon_play", "PLAY", theme::title}, [&game] {
+            game.CloseNoGoldPannel();
+            game.StartGameButtonPressed();
+        }));
 
     if (tester) AddTesterButtons(menu, managers.save);
     game.notEnoughGoldPannel = AddNoGoldPanel(menu, game);

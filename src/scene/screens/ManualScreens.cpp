@@ -28,7 +28,7 @@ void AddSteps(SceneObject& dialog) {
     AddPicture(steer, "icon_arrow", {-115, 0}, Vec2(90)).transform.scale.x = -1;
 
     SceneObject& smash =
-        AddStep(dialog, 2, "Smash", "Each pays coins and uses up a smash. Gold pays five times more!");
+        AddStep(dialog, 2, "Smash", "Each costs one smash and pays coins. Gold pays fivefold!");
     AddPicture(smash, "item_flowerpot", {-120, 0}, Vec2(130));
     AddPicture(smash, "item_pumpkin", {-3, 0}, Vec2(130));
     AddPicture(smash, "item_golden", {117, 0}, Vec2(130));

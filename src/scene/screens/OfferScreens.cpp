@@ -54,7 +54,8 @@ void AddGameOverScreen(SceneObject& canvas, const Managers& managers) {
     game::GameManager& game = managers.game;
     SceneObject& screen = AddGardenScreen(canvas, "gameOverScreen");
     game.gameOverScreen = screen;
-    SceneObject& dialog = AddDialog(screen, "Run over", 100, 1100);
+    AddPicture(screen, "gnome_sit", {-385, -690}, {255, 323});
+    SceneObject& dialog = AddDialog(screen, "Touchdown!", 100, 1100);
     game.title_HoldOn = AddRibbon(dialog, "Hold on!");
     AddShowpiece(dialog, "coin_pile", {0, 245}, 370);
     AddLabel(dialog, "COINS EARNED", {0, 22}, theme::caption, 680);

@@ -15,16 +15,19 @@ const Vec2 screenSize(engine::screen::width, engine::screen::height);
 constexpr float buttonFaceLift = 7;
 constexpr float buttonPadding = 34;
 constexpr float buttonIconSize = 84;
+constexpr float wideButton = 500;
 
-/// The icon sits at the left, and the label in the middle of what remains.
+/// The icon sits at the left. The label is centred on a wide button, and makes way for the icon on a narrow
+/// one.
 void AddButtonFace(SceneObject& button, const ButtonSpec& spec) {
     const float iconRoom = spec.icon.empty() ? 0 : buttonIconSize;
     const float iconX = spec.label.empty() ? 0 : (iconRoom - spec.size.x) / 2 + buttonPadding;
     if (!spec.icon.empty())
         AddPicture(button, spec.icon, {iconX, buttonFaceLift}, Vec2(buttonIconSize)).name = "Icon";
     if (spec.label.empty()) return;
-    AddLabel(button, spec.label, {iconRoom * 0.45F, buttonFaceLift}, spec.labelStyle,
-             spec.size.x - 2 * buttonPadding - iconRoom * 1.25F);
+    const float shift = spec.size.x < wideButton ? iconRoom / 2 : 0;
+    AddLabel(button, spec.label, {shift, buttonFaceLift}, spec.labelStyle,
+             spec.size.x - 2 * (buttonPadding + iconRoom - shift));
 }
 
 void AddDriftingCloud(SceneObject& parent, const char* sprite, Vec2 position, Vec2 size, float period) {
