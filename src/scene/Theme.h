@@ -65,7 +65,7 @@ inline constexpr Frame blueButton{"button_blue", 56};
 inline constexpr Frame plainButton{"button_plain", 56};
 
 inline const engine::ColorBlock buttonTints{
-    .normal = white, .highlighted = Rgb(0xFFF6E4), .pressed = Rgb(0xD2C8C8)};
+    .normal = white, .highlighted = Rgb(0xF5F5F5), .pressed = Rgb(0xD2C8C8)};
 inline constexpr float highlightedButtonScale = 1.04F;
 inline constexpr float pressedButtonScale = 0.95F;
 
