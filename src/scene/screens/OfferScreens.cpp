@@ -19,10 +19,11 @@ SceneObject& AddDeclineButton(SceneObject& screen, const char* name, float y, st
     return button;
 }
 
-SceneObject& AddOfferDialog(SceneObject& screen, const char* title, const char* sprite, const char* pitch) {
-    SceneObject& dialog = AddDialog(screen, title, 70, 1000);
-    AddShowpiece(dialog, sprite, {0, 170}, 390);
-    AddParagraph(dialog, pitch, {0, -125}, theme::body, 720);
+SceneObject& AddOfferDialog(SceneObject& screen, const char* title, const char* sprite, const char* pitch,
+                            float y) {
+    SceneObject& dialog = AddDialog(screen, title, y, 860);
+    AddShowpiece(dialog, sprite, {0, 150}, 310);
+    AddParagraph(dialog, pitch, {0, -80}, theme::body, 720);
     return dialog;
 }
 
@@ -32,10 +33,10 @@ void AddWithoutEnemiesScreen(SceneObject& canvas, const Managers& managers) {
     SceneObject& screen = AddShadedScreen(canvas, "withoutEnemiesScreen");
     managers.game.withoutEnemiesScreen = screen;
     SceneObject& dialog = AddOfferDialog(screen, "Clear skies?", "no_enemies",
-                                         "Watch an ad, and this run will have no bees and no thorns.");
-    AddWatchButton(dialog, "WithoutEnemies", "No enemies", -320,
+                                         "Watch an ad, and this run will have no bees and no thorns.", 70);
+    AddWatchButton(dialog, "WithoutEnemies", "No enemies", -260,
                    [managers] { managers.rewarded.OnWithoutEnemiesPressed(); });
-    AddDeclineButton(screen, "DeclineWithoutEnemies", -530,
+    AddDeclineButton(screen, "DeclineWithoutEnemies", -460,
                      [managers] { managers.game.ShowHideWithoutEnemies(false); });
 }
 
@@ -43,11 +44,12 @@ void AddReviveScreen(SceneObject& canvas, const Managers& managers) {
     game::GameManager& game = managers.game;
     SceneObject& screen = AddShadedScreen(canvas, "reviveScreen");
     game.reviveScreen = screen;
-    SceneObject& dialog =
-        AddOfferDialog(screen, "Ouch!", "heart", "Watch an ad to dust yourself off and dive on from here.");
-    game.button_Revive = AddWatchButton(dialog, "Revive", "Revive", -320,
+    // Low on the screen, so that the dizzy gnome shows above it.
+    SceneObject& dialog = AddOfferDialog(screen, "Ouch!", "heart",
+                                         "Watch an ad to dust yourself off and dive on from here.", -290);
+    game.button_Revive = AddWatchButton(dialog, "Revive", "Revive", -260,
                                         [managers] { managers.rewarded.OnReviveButtonPressed(); });
-    game.button_DeclineRevive = AddDeclineButton(screen, "DeclineRevive", -530, [&game] { game.GameOver(); });
+    game.button_DeclineRevive = AddDeclineButton(screen, "DeclineRevive", -820, [&game] { game.GameOver(); });
 }
 
 void AddGameOverScreen(SceneObject& canvas, const Managers& managers) {
