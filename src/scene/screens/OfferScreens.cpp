@@ -42,9 +42,9 @@ void AddWithoutEnemiesScreen(SceneObject& canvas, const Managers& managers) {
 
 void AddReviveScreen(SceneObject& canvas, const Managers& managers) {
     game::GameManager& game = managers.game;
-    SceneObject& screen = AddShadedScreen(canvas, "reviveScreen");
+    SceneObject& screen = AddBlockingScreen(canvas, "reviveScreen");
     game.reviveScreen = screen;
-    // Low on the screen, so that the dizzy gnome shows above it.
+    // Unshaded and low on the screen, so that the dizzy gnome shows above it.
     SceneObject& dialog = AddOfferDialog(screen, "Ouch!", "heart",
                                          "Watch an ad to dust yourself off and dive on from here.", -290);
     game.button_Revive = AddWatchButton(dialog, "Revive", "Revive", -260,
