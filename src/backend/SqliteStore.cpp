@@ -42,13 +42,30 @@ void CreateTables(SQLite::Database& database) {
     transaction.commit();
 }
 
+bool Apply(SqliteConnection& writer, const Revision& revision) {
+    constexpr const char* update = R"(
+        UPDATE players SET version = version + 1, document = ?3
+        WHERE id = ?1 AND version = ?2
+          AND NOT EXISTS (SELECT 1 FROM write_keys WHERE player_id = ?1 AND key = ?4))";
+    if (writer.Execute(update, revision.playerId, revision.baseVersion, revision.document, revision.key) == 0)
+        return false;
+
+    if (!revision.key.empty()) {
+        writer.Execute("INSERT INTO write_keys VALUES (?, ?, ?, datetime(?, 'unixepoch'))", revision.playerId,
+                       revision.key, revision.baseVersion + 1, Seconds(revision.time));
+    }
+    return true;
+}
+
 }  // namespace
 
 SqliteStore::SqliteStore(const std::filesystem::path& file) {
     try {
         // SQLite gives the names "" and ":memory:" a database that vanishes with the process.
-        connection = std::make_unique<SqliteConnection>(std::filesystem::current_path() / file);
-        CreateTables(connection->Database());
+        const std::filesystem::path path = std::filesystem::current_path() / file;
+        writer = std::make_unique<SqliteConnection>(path);
+        CreateTables(writer->Database());
+        reader = std::make_unique<SqliteConnection>(path);
     } catch (const SQLite::Exception& error) {
         throw std::runtime_error(fmt::format("cannot use the database {}: {}", file.string(), error.what()));
     }
@@ -57,61 +74,54 @@ SqliteStore::SqliteStore(const std::filesystem::path& file) {
 SqliteStore::~SqliteStore() = default;
 
 void SqliteStore::AddPlayer(const std::string& id, const std::string& tokenHash, Time time) {
-    const std::scoped_lock lock(mutex);
-    connection->Execute(
+    const std::scoped_lock lock(writerMutex);
+    writer->Execute(
         "INSERT INTO players (id, token_hash, created_at) VALUES (?, ?, datetime(?, 'unixepoch'))", id,
         tokenHash, Seconds(time));
 }
 
 std::optional<Player> SqliteStore::FindPlayer(const std::string& tokenHash) {
-    const std::scoped_lock lock(mutex);
+    const std::scoped_lock lock(readerMutex);
     const auto rows =
-        connection->Query("SELECT id, version, document FROM players WHERE token_hash = ?", tokenHash);
+        reader->Query("SELECT id, version, document FROM players WHERE token_hash = ?", tokenHash);
     if (!rows->executeStep()) return std::nullopt;
     return Player{rows->getColumn(0).getString(), rows->getColumn(1).getInt64(),
                   rows->getColumn(2).getString()};
 }
 
 bool SqliteStore::Commit(const Revision& revision) {
-    const std::scoped_lock lock(mutex);
-    SQLite::Transaction transaction(connection->Database(), SQLite::TransactionBehavior::IMMEDIATE);
-    const int updated =
-        connection->Execute(R"(
-        UPDATE players SET version = version + 1, document = ?3
-        WHERE id = ?1 AND version = ?2
-          AND NOT EXISTS (SELECT 1 FROM write_keys WHERE player_id = ?1 AND key = ?4))",
-                            revision.playerId, revision.baseVersion, revision.document, revision.key);
-    if (updated == 0) return false;
+    return commits.Commit(revision);
+}
 
-    if (!revision.key.empty()) {
-        connection->Execute("INSERT INTO write_keys VALUES (?, ?, ?, datetime(?, 'unixepoch'))",
-                            revision.playerId, revision.key, revision.baseVersion + 1,
-                            Seconds(revision.time));
-    }
+std::vector<bool> SqliteStore::CommitAll(const std::vector<Revision>& revisions) {
+    const std::scoped_lock lock(writerMutex);
+    SQLite::Transaction transaction(writer->Database(), SQLite::TransactionBehavior::IMMEDIATE);
+    std::vector<bool> applied;
+    for (const Revision& revision : revisions) applied.push_back(Apply(*writer, revision));
     transaction.commit();
-    return true;
+    return applied;
 }
 
 std::optional<std::int64_t> SqliteStore::FindVersionByKey(const std::string& playerId,
                                                           const std::string& key) {
-    const std::scoped_lock lock(mutex);
+    const std::scoped_lock lock(readerMutex);
     const auto rows =
-        connection->Query("SELECT version FROM write_keys WHERE player_id = ? AND key = ?", playerId, key);
+        reader->Query("SELECT version FROM write_keys WHERE player_id = ? AND key = ?", playerId, key);
     if (!rows->executeStep()) return std::nullopt;
     return rows->getColumn(0).getInt64();
 }
 
 void SqliteStore::PruneKeys(Time time, int limit) {
-    const std::scoped_lock lock(mutex);
-    connection->Execute(R"(
+    const std::scoped_lock lock(writerMutex);
+    writer->Execute(R"(
         DELETE FROM write_keys WHERE (player_id, key) IN
             (SELECT player_id, key FROM write_keys WHERE created_at < datetime(?, 'unixepoch') LIMIT ?))",
-                        Seconds(time), limit);
+                    Seconds(time), limit);
 }
 
 void SqliteStore::AddEvent(const Event& event) {
-    const std::scoped_lock lock(mutex);
-    connection->Execute(
+    const std::scoped_lock lock(writerMutex);
+    writer->Execute(
         "INSERT INTO events (player_id, name, body, created_at) VALUES (?, ?, ?, datetime(?, 'unixepoch'))",
         event.playerId, event.name, event.body, Seconds(event.time));
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 
+#include "backend/GroupCommit.h"
 #include "backend/Store.h"
 
 namespace backend {
@@ -26,8 +27,14 @@ public:
     void AddEvent(const Event& event) override;
 
 private:
-    std::mutex mutex;
-    std::unique_ptr<SqliteConnection> connection;
+    std::vector<bool> CommitAll(const std::vector<Revision>& revisions);
+
+    std::mutex writerMutex;
+    std::unique_ptr<SqliteConnection> writer;
+    /// A second connection, so that reads do not queue behind a write that waits for the disk.
+    std::mutex readerMutex;
+    std::unique_ptr<SqliteConnection> reader;
+    GroupCommit commits{std::bind_front(&SqliteStore::CommitAll, this)};
 };
 
 }  // namespace backend

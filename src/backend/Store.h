@@ -34,7 +34,7 @@ struct Event {
     Time time;
 };
 
-/// Everything the backend remembers. Each call is one transaction, durable once it returns, and may come
+/// Everything the backend remembers. Each call is atomic, durable once it returns, and may come
 /// from any thread. A call throws when the database fails; a later one tries afresh.
 class Store {
 public:

@@ -10,10 +10,17 @@ namespace {
 
 /// The database gives up a little before we do, so that no abandoned statement lingers there. The version
 /// check relies on a blocked update seeing the row afresh, which is what "read committed" does.
+/// Every statement finds a few rows by key, and keeps its plan: one made for a table that was still small
+/// must not scan it.
 constexpr const char* sessionSettings = R"(
     SET statement_timeout = '4s';
     SET client_min_messages = error;
     SET default_transaction_isolation = 'read committed';
+    SET plan_cache_mode = force_generic_plan;
+    SET enable_seqscan = off;
+    SET enable_hashjoin = off;
+    SET enable_mergejoin = off;
+    SET enable_material = off;
 )";
 constexpr int answerTimeoutMilliseconds = 5'000;
 constexpr const char* connectTimeoutSeconds = "5";

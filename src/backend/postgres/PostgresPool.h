@@ -1,5 +1,6 @@
 #pragma once
 
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -9,20 +10,26 @@
 
 namespace backend {
 
-/// Runs each query on a connection of its own, opening one when none is idle, so there are never more than
-/// there are callers at once. A connection that fails is dropped: that is all the recovery there is to do.
+/// A fixed number of connections that threads take in turn. One that fails is dropped, and opened anew by
+/// the next query that draws its place: that is all the recovery there is to do.
 class PostgresPool {
 public:
-    explicit PostgresPool(std::string url) : url(std::move(url)) {}
+    /// Opens them all now, so that the first rush of players does not wait for it.
+    PostgresPool(std::string url, int size);
 
     PostgresConnection::Row Query(const std::string& sql, PostgresConnection::Parameters parameters);
 
 private:
-    std::unique_ptr<PostgresConnection> TakeIdle();
+    /// Null where a connection was dropped.
+    using Place = std::unique_ptr<PostgresConnection>;
+
+    Place Take();
+    void Return(Place place);
 
     std::string url;
     std::mutex mutex;
-    std::vector<std::unique_ptr<PostgresConnection>> idle;
+    std::condition_variable returned;
+    std::vector<Place> idle;
 };
 
 }  // namespace backend

@@ -1,5 +1,7 @@
 #include "backend/postgres/PostgresStore.h"
 
+#include <nlohmann/json.hpp>
+
 namespace backend {
 namespace {
 
@@ -31,13 +33,15 @@ constexpr const char* schema = R"(
     );
 )";
 
+constexpr int poolSize = 7;
+
 std::string Seconds(Time time) {
     return std::to_string(time.time_since_epoch().count());
 }
 
 }  // namespace
 
-PostgresStore::PostgresStore(const std::string& url) : pool(url) {
+PostgresStore::PostgresStore(const std::string& url) : pool(url, poolSize), committer(url, 1) {
     PostgresConnection(url).RunScript(schema);
 }
 
@@ -53,22 +57,41 @@ std::optional<Player> PostgresStore::FindPlayer(const std::string& tokenHash) {
     return Player{row[0], std::stoll(row[1]), row[2]};
 }
 
-// A rival with the same key that this statement cannot see yet has also raised the version, and the update
-// checks that again once it has the row's lock.
 bool PostgresStore::Commit(const Revision& revision) {
+    return commits.Commit(revision);
+}
+
+// A rival with the same key that this statement cannot see yet has also raised the version, and the update
+// checks that again once it has the row's lock. Of two revisions for one player it applies at most one.
+std::vector<bool> PostgresStore::CommitAll(const std::vector<Revision>& revisions) {
     constexpr const char* sql = R"(
-        WITH written AS (
-            UPDATE players SET version = version + 1, document = $3
-            WHERE id = $1 AND version = $2
-              AND NOT EXISTS (SELECT FROM write_keys WHERE player_id = $1 AND key = $4)
-            RETURNING version
+        WITH wanted AS (
+            SELECT * FROM json_to_recordset($1)
+                AS (place int, player text, base bigint, document text, key text, time bigint)
+            ORDER BY player COLLATE "C"  -- Servers that lock rows in the same order cannot deadlock.
+        ), written AS (
+            UPDATE players SET version = version + 1, document = wanted.document FROM wanted
+            WHERE id = player AND version = base
+              AND NOT EXISTS (SELECT FROM write_keys WHERE player_id = player AND key = wanted.key)
+            RETURNING place, id, key, version, time
         ), remembered AS (
-            INSERT INTO write_keys SELECT $1, $4, version, to_timestamp($5) FROM written WHERE $4 <> ''
+            INSERT INTO write_keys SELECT id, key, version, to_timestamp(time) FROM written WHERE key <> ''
         )
-        SELECT version FROM written)";
-    const auto row = pool.Query(sql, {revision.playerId, std::to_string(revision.baseVersion),
-                                      revision.document, revision.key, Seconds(revision.time)});
-    return !row.empty();
+        SELECT coalesce(json_agg(place), '[]') FROM written)";
+
+    nlohmann::json wanted;
+    for (const Revision& revision : revisions) {
+        wanted.push_back({{"place", wanted.size()},
+                          {"player", revision.playerId},
+                          {"base", revision.baseVersion},
+                          {"document", revision.document},
+                          {"key", revision.key},
+                          {"time", revision.time.time_since_epoch().count()}});
+    }
+    std::vector<bool> applied(revisions.size());
+    for (const std::size_t place : nlohmann::json::parse(committer.Query(sql, {wanted.dump()})[0]))
+        applied[place] = true;
+    return applied;
 }
 
 std::optional<std::int64_t> PostgresStore::FindVersionByKey(const std::string& playerId,

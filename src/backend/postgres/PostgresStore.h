@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/GroupCommit.h"
 #include "backend/Store.h"
 #include "backend/postgres/PostgresPool.h"
 
@@ -20,7 +21,12 @@ public:
     void AddEvent(const Event& event) override;
 
 private:
+    std::vector<bool> CommitAll(const std::vector<Revision>& revisions);
+
     PostgresPool pool;
+    /// One group commits at a time, and must not queue behind reads.
+    PostgresPool committer;
+    GroupCommit commits{std::bind_front(&PostgresStore::CommitAll, this)};
 };
 
 }  // namespace backend

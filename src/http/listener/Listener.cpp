@@ -2,6 +2,7 @@
 
 #include <microhttpd.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,11 +11,12 @@
 
 #include "http/JsonResponse.h"
 #include "http/listener/ListeningSocket.h"
+#include "http/listener/SocketLoop.h"
 
 namespace http {
 namespace {
 
-constexpr unsigned socketThreadCount = 4;
+constexpr unsigned laneCount = 4;
 /// Holds a request's headers; bodies only pass through it.
 constexpr std::size_t bytesPerConnection = 16 * 1024;
 /// A client that is cut off while sending may never see our answer, so a body that is too large is still
@@ -41,13 +43,19 @@ Response ShuttingDown() {
 
 }  // namespace
 
+/// One of the threads that watch sockets. Each keeps the clients that it was first to accept.
+struct Listener::Lane {
+    Listener& listener;
+    SocketLoop loop;
+};
+
 /// One request, from its first line until its answer is sent. The static functions are libmicrohttpd's way
 /// in.
 class Listener::Exchange {
 public:
     /// The only callback that sees the url before it is decoded, when "%2F" can still be told from "/".
-    static void* OnFirstLine(void* listener, const char* url, MHD_Connection* connection) {
-        return new Exchange(*static_cast<Listener*>(listener), connection, url ? url : "");
+    static void* OnFirstLine(void* lane, const char* url, MHD_Connection* connection) {
+        return new Exchange(*static_cast<Lane*>(lane), connection, url ? url : "");
     }
 
     /// Called for the headers, for each piece of the body, at its end, and once more when a worker is done.
@@ -64,8 +72,8 @@ public:
     }
 
 private:
-    Exchange(Listener& listener, MHD_Connection* connection, const char* url)
-        : listener(listener), connection(connection), request{.url = url} {}
+    Exchange(Lane& lane, MHD_Connection* connection, const char* url)
+        : listener(lane.listener), loop(lane.loop), connection(connection), request{.url = url} {}
 
     ~Exchange() {
         const std::scoped_lock lock(listener.mutex);
@@ -103,7 +111,10 @@ private:
 
         // The connection wakes when the callback is let go, so also if the workers drop it uncalled.
         MHD_suspend_connection(connection);
-        std::shared_ptr<MHD_Connection> asleep(connection, MHD_resume_connection);
+        std::shared_ptr<MHD_Connection> asleep(connection, [&owner = loop](MHD_Connection* suspended) {
+            MHD_resume_connection(suspended);
+            owner.Wake();
+        });
         listener.workers->Send(std::move(request), [this, asleep = std::move(asleep)](Response answer) {
             response = std::move(answer);
         });
@@ -123,6 +134,7 @@ private:
     }
 
     Listener& listener;
+    const SocketLoop& loop;
     MHD_Connection* connection;
     Request request;
     std::optional<Response> response;
@@ -134,7 +146,10 @@ Listener::Listener(Settings chosen, InProcessTransport::Handler handler)
       workers(std::make_unique<InProcessTransport>(std::move(handler), settings.workerCount)) {
     const ListeningSocket socket = ListeningSocket::Open(settings.address);
     url = (settings.tls ? "https://" : "http://") + socket.address;
-    Start(socket.descriptor);
+    const unsigned connectionsEach = RaiseConnectionLimit() / laneCount;
+    // A daemon closes the socket that it is given, so each needs a descriptor of its own.
+    AddLane(socket.descriptor, connectionsEach);
+    while (lanes.size() < laneCount) AddLane(dup(socket.descriptor), connectionsEach);
 }
 
 Listener::~Listener() {
@@ -146,10 +161,11 @@ Listener::~Listener() {
 
     // libmicrohttpd aborts if it is stopped while a connection still waits for a worker.
     lastWorkers.reset();
-    MHD_stop_daemon(daemon);
+    lanes.clear();
 }
 
-void Listener::Start(int socket) {
+void Listener::AddLane(int socket, unsigned connectionLimit) {
+    Lane& lane = *lanes.emplace_back(new Lane{*this});
     const bool secure = settings.tls.has_value();
     Tls tls = settings.tls.value_or(Tls{});
     char versions[] = "NORMAL:-VERS-TLS1.0:-VERS-TLS1.1";
@@ -157,21 +173,19 @@ void Listener::Start(int socket) {
                                    {MHD_OPTION_HTTPS_MEM_KEY, 0, tls.privateKey.data()},
                                    {MHD_OPTION_HTTPS_PRIORITIES, 0, versions},
                                    {MHD_OPTION_END}};
-    const unsigned flags =
-        MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME | (secure ? MHD_USE_TLS : 0);
+    const unsigned flags = MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME | (secure ? MHD_USE_TLS : 0);
     // clang-format off
-    daemon = MHD_start_daemon(flags, 0, nullptr, nullptr, Exchange::OnProgress, nullptr,
-        MHD_OPTION_URI_LOG_CALLBACK, Exchange::OnFirstLine, this,
+    MHD_Daemon* daemon = MHD_start_daemon(flags, 0, nullptr, nullptr, Exchange::OnProgress, nullptr,
+        MHD_OPTION_URI_LOG_CALLBACK, Exchange::OnFirstLine, &lane,
         MHD_OPTION_NOTIFY_COMPLETED, Exchange::OnEnd, nullptr,
         MHD_OPTION_LISTEN_SOCKET, socket,
-        MHD_OPTION_THREAD_POOL_SIZE, socketThreadCount,
-        MHD_OPTION_CONNECTION_LIMIT, RaiseConnectionLimit(),
+        MHD_OPTION_CONNECTION_LIMIT, connectionLimit,
         MHD_OPTION_CONNECTION_MEMORY_LIMIT, bytesPerConnection,
         MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(settings.idleTimeout.count()),
         secure ? MHD_OPTION_ARRAY : MHD_OPTION_END, tlsOptions,
         MHD_OPTION_END);
     // clang-format on
-    if (daemon) return;
+    if (daemon) return lane.loop.Start(daemon);
     throw std::runtime_error(
         secure ? "cannot start TLS: give a certificate and its own unencrypted key, both as PEM"
                : "cannot start the listener");

@@ -7,10 +7,9 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "http/InProcessTransport.h"
-
-struct MHD_Daemon;
 
 namespace http {
 
@@ -31,7 +30,7 @@ public:
         /// Plain HTTP without it.
         std::optional<Tls> tls;
         std::size_t maxBodyBytes = 0;
-        int workerCount = 16;
+        int workerCount = 64;
         /// A client that is silent for this long is disconnected.
         std::chrono::seconds idleTimeout{60};
         /// How long destruction waits for the requests in hand.
@@ -47,8 +46,9 @@ public:
 
 private:
     class Exchange;
+    struct Lane;
 
-    void Start(int socket);
+    void AddLane(int socket, unsigned connectionLimit);
 
     Settings settings;
     std::string url;
@@ -58,7 +58,7 @@ private:
     std::atomic<bool> stopping = false;
     /// Null once the grace period is over.
     std::unique_ptr<InProcessTransport> workers;
-    MHD_Daemon* daemon = nullptr;
+    std::vector<std::unique_ptr<Lane>> lanes;
 };
 
 }  // namespace http

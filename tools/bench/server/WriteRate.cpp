@@ -7,7 +7,6 @@
 #include "backend/harness/ServerProcess.h"
 #include "backend/harness/Together.h"
 #include "backend/postgres/PostgresConnection.h"
-#include "http/listener/Listener.h"
 
 namespace bench {
 namespace {
@@ -19,7 +18,9 @@ using Writer = std::function<bool()>;
 
 constexpr int turnCount = 4;
 constexpr std::chrono::seconds turnLength{1};
-constexpr int clientCount = 64;
+/// Enough that the server never waits for a client.
+constexpr int clientCount = 128;
+constexpr int barePostgresWriters = 16;
 
 constexpr const char* update =
     "UPDATE bare SET document = $1, version = version + 1 WHERE id = $2 AND version = $3";
@@ -39,12 +40,12 @@ Writer PostgresWriter(const std::string& url, int id) {
     };
 }
 
-/// SQLite is at its fastest with one writer. PostgreSQL gets as many as the server has connections.
+/// SQLite is at its fastest with one writer. PostgreSQL needs several, to share its waits for the disk.
 std::vector<Writer> BareWriters(ScratchDatabase::Kind kind, const ScratchDatabase& database) {
     const bool sqlite = kind == ScratchDatabase::Kind::Sqlite;
     database.Query("CREATE TABLE bare (id INTEGER PRIMARY KEY, version BIGINT, document TEXT)");
     std::vector<Writer> writers;
-    for (int id = 0; id < (sqlite ? 1 : http::Listener::Settings{}.workerCount); ++id) {
+    for (int id = 0; id < (sqlite ? 1 : barePostgresWriters); ++id) {
         database.Query("INSERT INTO bare VALUES (" + std::to_string(id) + ", 0, '{}')");
         writers.push_back((sqlite ? SqliteWriter : PostgresWriter)(database.Location(), id));
     }

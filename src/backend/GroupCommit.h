@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "backend/Store.h"
+
+namespace backend {
+
+/// Gathers the revisions that arrive while a commit is under way, and commits them together next, so that
+/// under load many writes share one wait for the disk. A revision that arrives alone goes at once.
+class GroupCommit {
+public:
+    /// Commits the revisions in one transaction, and tells for each whether it was applied.
+    using CommitAll = std::function<std::vector<bool>(const std::vector<Revision>&)>;
+
+    explicit GroupCommit(CommitAll commitAll) : commitAll(std::move(commitAll)) {}
+
+    /// Returns when the revision's group is committed. If that fails, it throws for everyone in the group.
+    bool Commit(const Revision& revision);
+
+private:
+    struct Group;
+
+    void CommitInTurn(Group& group);
+
+    CommitAll commitAll;
+    std::mutex turn;
+    std::mutex gatheringMutex;
+    std::shared_ptr<Group> gathering;
+};
+
+}  // namespace backend
