@@ -4,7 +4,8 @@
 
 namespace game {
 
-/// Keeps the camera on the column's centre line, a little below the gnome, so that the player sees what comes.
+/// Keeps the camera on the column's centre line, a little below the gnome, so that the player sees what
+/// comes.
 class CameraFollowPlayer : public SingleInstance<CameraFollowPlayer> {
 public:
     /// Where the camera stands while the gnome is on the slingshot.

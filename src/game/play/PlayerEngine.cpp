@@ -77,7 +77,8 @@ void PlayerEngine::HandleFrozenState() {
 
 void PlayerEngine::HandleOnSlingShotState() {
     CameraFollowPlayer::Instance()->FollowPlayer(false);
-    if (GetWorld().pointer.IsHeld()) MoveTowards(Vec2(SlingShot::currentPos) + Vec2(pouchOffset, 0), pouchFollowSpeed);
+    if (GetWorld().pointer.IsHeld())
+        MoveTowards(Vec2(SlingShot::currentPos) + Vec2(pouchOffset, 0), pouchFollowSpeed);
 }
 
 void PlayerEngine::HandleLaunchedUpState() {
@@ -113,8 +114,10 @@ void PlayerEngine::HandleFallingState() {
     CameraFollowPlayer::Instance()->FollowPlayer(true);
     const engine::Pointer& pointer = GetWorld().pointer;
     const float pointerX = pointer.Position().x;
-    // A pointer that is already down as the fall begins or resumes counts as a new press.
-    if (pointer.WasPressedThisFrame() || !fixedFallingStateActive) makeShiftPos = pointerX;
+    // A pointer that is already down as the fall begins or resumes counts as a new press, or all that it
+    // moved in the meantime would throw the gnome aside.
+    const bool wasUnderWay = fixedFallingStateActive && GetClock().Delta() > 0;
+    if (pointer.WasPressedThisFrame() || !wasUnderWay) makeShiftPos = pointerX;
 
     userInputActive = pointer.IsHeld();
     if (userInputActive) {
@@ -160,7 +163,10 @@ void PlayerEngine::OnOverlap(SceneObject& other) {
 void PlayerEngine::CalculateItemValue_ArguementIsGold(bool isGolden, Vec2 distanceTextSpawnPos) {
     anim->SetTrigger("isSmashing");
     const int value = SaturatingMultiply(ItemValueAt(Position().y), isGolden ? rareFactor : 1);
-    GetWorld().Instantiate(distanceText, Vec3(distanceTextSpawnPos, 0)).Get<engine::Text>()->SetText(std::to_string(value));
+    GetWorld()
+        .Instantiate(distanceText, Vec3(distanceTextSpawnPos, 0))
+        .Get<engine::Text>()
+        ->SetText(std::to_string(value));
     PointSystem::Instance()->Item_Collected_Calculate_During_Points(value);
 
     remainingSmashes = SaturatingAdd(remainingSmashes, -1);

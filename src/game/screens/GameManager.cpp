@@ -118,8 +118,8 @@ void GameManager::GameOver() {
     CameraFollowPlayer::Instance()->FollowPlayer(false);
     SetGnomeState(PlayerState::Frozen);
     SetPaused(true);
-    ScreenOff({gameplayBackground, reviveScreen, gamePlayUI, button_BackToMenu, button_DeclineTriple, button_Triple,
-               info_OfferTriple, title_HoldOn, info_Tripled});
+    ScreenOff({gameplayBackground, reviveScreen, gamePlayUI, button_BackToMenu, button_DeclineTriple,
+               button_Triple, info_OfferTriple, title_HoldOn, info_Tripled});
     ScreenOn({gameOverScreen});
     LevelManager::Instance()->EraseLevel();
     PointSystem::Instance()->GameOverSaveDuringCoins();

@@ -17,7 +17,8 @@ public:
     Ref<SceneObject> noInternetConnectionScreen, mainMenuScreen, gamePlayUI, reviveScreen, gameOverScreen;
     Ref<SceneObject> settingsScreen, manualSettings, inGameSettings, inGameManual, firstInGameManual;
     Ref<SceneObject> notEnoughGoldPannel, connectionLost, requestUserToUpdateApplication, gameplayBackground;
-    Ref<SceneObject> button_Revive, button_Triple, button_DeclineRevive, button_DeclineTriple, button_BackToMenu;
+    Ref<SceneObject> button_Revive, button_Triple, button_DeclineRevive, button_DeclineTriple,
+        button_BackToMenu;
     Ref<SceneObject> info_OfferTriple, info_Tripled, title_HoldOn, withoutEnemiesScreen;
     /// The app store's scheme and host.
     std::string storeUrl;

@@ -27,6 +27,9 @@ void GameManager::SetPaused(bool paused) {
 }
 
 void GameManager::Settings() {
+    // The menu takes taps for the rest of the frame that closes an offer, and the way back from the settings
+    // would then put it over the run for good.
+    if (phase != Phase::Menu) return;
     ScreenOff({mainMenuScreen});
     ScreenOn({settingsScreen});
     RaycastOn({settingsScreen});

@@ -41,7 +41,8 @@ void SmartUIAnimation::ScaleBetween(float from, float to) {
 
 Task SmartUIAnimation::ShakeOnce() {
     for (float elapsed = 0; elapsed < animationDuration;) {
-        Object().SetPosition(Object().Position() + Vec3(shakeDistance * std::sin(shakeRadiansPerSecond * elapsed), 0, 0));
+        Object().SetPosition(Object().Position() +
+                             Vec3(shakeDistance * std::sin(shakeRadiansPerSecond * elapsed), 0, 0));
         elapsed += GetClock().UnscaledDelta();
         co_await NextFrame();
     }

@@ -30,13 +30,15 @@ void TextManager::RefreshMenu() {
 }
 
 void TextManager::RefreshGameplay() {
-    if (const Ref<PlayerEngine>& gnome = PlayerEngine::Instance()) remainingSmashes->SetText(std::to_string(gnome->remainingSmashes));
+    if (const Ref<PlayerEngine>& gnome = PlayerEngine::Instance())
+        remainingSmashes->SetText(std::to_string(gnome->remainingSmashes));
     duringEarned->SetText(std::to_string(PointSystem::Instance()->ProtectedDuringCurrency));
 }
 
 void TextManager::RefreshDuringHeightUI(float currentY) {
     const int height = std::isfinite(currentY) ? SaturatingCast(currentY) : 0;
-    duringHeight->SetText(std::to_string(std::max(0, std::min(height, CloudSaveSystem::Record().HeightLevel))));
+    duringHeight->SetText(
+        std::to_string(std::max(0, std::min(height, CloudSaveSystem::Record().HeightLevel))));
 }
 
 void TextManager::RefreshGameOver() {
@@ -45,7 +47,8 @@ void TextManager::RefreshGameOver() {
 
 Task TextManager::CountUp(Ref<engine::Text> text, int target) {
     for (float elapsed = 0; elapsed < countUpSeconds;) {
-        text->SetText(std::to_string(SaturatingCast(std::ceil(static_cast<float>(target) * (elapsed / countUpSeconds)))));
+        text->SetText(std::to_string(
+            SaturatingCast(std::ceil(static_cast<float>(target) * (elapsed / countUpSeconds)))));
         elapsed += GetClock().UnscaledDelta();
         co_await NextFrame();
     }
