@@ -40,7 +40,8 @@ int ParseInt(std::string_view text) {
 
 bool ParseBool(std::string_view text) {
     const std::string word = LowerCase(Trim(text, whiteSpace));
-    if (word != "true" && word != "false") throw std::invalid_argument(fmt::format("{} is not true or false", text));
+    if (word != "true" && word != "false")
+        throw std::invalid_argument(fmt::format("{} is not true or false", text));
     return word == "true";
 }
 
@@ -57,7 +58,8 @@ std::string GroupDigits(int number) {
 
     std::string text = std::to_string(number);
     const std::ptrdiff_t firstDigit = number < 0 ? 1 : 0;
-    for (std::ptrdiff_t place = std::ssize(text) - 3; place > firstDigit; place -= 3) text.insert(place, 1, ',');
+    for (std::ptrdiff_t place = std::ssize(text) - 3; place > firstDigit; place -= 3)
+        text.insert(place, 1, ',');
     return text;
 }
 

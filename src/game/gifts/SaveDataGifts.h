@@ -13,7 +13,9 @@ struct SaveDataGifts {
 
     services::BinaryRecord ToRecord() const { return {className, {{"LastTimeGift", LastTimeGift}}}; }
 
-    static SaveDataGifts FromRecord(const services::BinaryRecord& record) { return {record.Get<std::string>("LastTimeGift")}; }
+    static SaveDataGifts FromRecord(const services::BinaryRecord& record) {
+        return {record.Get<std::string>("LastTimeGift")};
+    }
 };
 
 }  // namespace game

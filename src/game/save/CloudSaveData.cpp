@@ -22,7 +22,8 @@ CloudSaveData::CloudSaveData(const services::Snapshot& snapshot, bool initialize
       AdvertisementId(OptionalText(snapshot, "AdvertisementId")),
       AdNetwork(OptionalText(snapshot, "AdNetwork")),
       Event(ReadIntList(snapshot, "Event")),
-      IsEventOnce(initializeIsEventOnce ? std::vector<bool>(Event.size()) : ReadBoolList(snapshot, "IsEventOnce")),
+      IsEventOnce(initializeIsEventOnce ? std::vector<bool>(Event.size())
+                                        : ReadBoolList(snapshot, "IsEventOnce")),
       CurrentUserVersion(RunningAppVersion()),
       LastGiftTime(OptionalText(snapshot, "LastGiftTime")) {}
 

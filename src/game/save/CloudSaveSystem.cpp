@@ -74,7 +74,9 @@ Task CloudSaveSystem::InitializeUserGameData(services::Snapshot allDataSnapshot)
         co_return;
     }
     if (player.value->exists) {
-        spdlog::info("CloudSaveSystem: Existing User GameData Found. Copying to local cloudSaveData and Initializing Game Content..");
+        spdlog::info(
+            "CloudSaveSystem: Existing User GameData Found. Copying to local cloudSaveData and Initializing "
+            "Game Content..");
         cloudSaveData = CloudSaveData(*player.value, false);
     } else {
         spdlog::info("CloudSaveSystem: No existing GameData Found. Creating New with All Data Defaults..");
@@ -83,7 +85,8 @@ Task CloudSaveSystem::InitializeUserGameData(services::Snapshot allDataSnapshot)
     StartTask(InitialSaveToUserGameData(allDataSnapshot, *player.value));
 }
 
-Task CloudSaveSystem::InitialSaveToUserGameData(services::Snapshot allDataSnapshot, services::Snapshot playerSnapshot) {
+Task CloudSaveSystem::InitialSaveToUserGameData(services::Snapshot allDataSnapshot,
+                                                services::Snapshot playerSnapshot) {
     const auto write = db.MergeIfUnchanged(playerSnapshot, Record().ToDictionary());
     const services::WriteResult result = co_await write;
     if (result.status == services::WriteResult::Status::Conflict) {

@@ -69,7 +69,7 @@ private:
     Task ProbeAndCommit(Modifications newMods);
 
     Task RunReset();
-    Task WriteResetRecord();
+    Task WriteResetRecord(bool* written);
     Task RapidUpgrade();
     Task RapidUpgrade2();
 

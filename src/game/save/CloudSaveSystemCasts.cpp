@@ -9,12 +9,15 @@ namespace {
 template <class T>
 std::vector<T> ParseArray(const services::Value& array, T (*parse)(std::string_view)) {
     const std::string json = array.dump();
+    std::string_view rest = Trim(json, "[]");
+    if (rest.empty()) return {};
+
     std::vector<T> elements;
-    for (std::string_view rest = Trim(json, "[]"); !rest.empty();) {
-        const std::string_view piece = rest.substr(0, rest.find(','));
-        elements.push_back(parse(piece));
-        rest.remove_prefix(std::min(piece.size() + 1, rest.size()));
+    for (size_t comma = rest.find(','); comma != std::string_view::npos; comma = rest.find(',')) {
+        elements.push_back(parse(rest.substr(0, comma)));
+        rest.remove_prefix(comma + 1);
     }
+    elements.push_back(parse(rest));
     return elements;
 }
 

@@ -32,13 +32,18 @@ void CloudSaveSystem::QAReset() {
 Task CloudSaveSystem::RunReset() {
     inTransaction = true;
     DataSyncBuffer::Instance()->SetSynchronizationState(true);
-    const TaskHandle write = writer->StartTask(WriteResetRecord());
+    // A task of its own, so that malformed content ends it alone and the steps below still run.
+    bool written = false;
+    const TaskHandle write = writer->StartTask(WriteResetRecord(&written));
     co_await write;
     inTransaction = false;
     DataSyncBuffer::Instance()->SetSynchronizationState(false);
+    if (!written) co_return;
+    UpdateGameContentData();
+    TextManager::Instance()->RefreshMenu();
 }
 
-Task CloudSaveSystem::WriteResetRecord() {
+Task CloudSaveSystem::WriteResetRecord(bool* written) {
     const auto read = db.Read(gameContentPath);
     const auto content = co_await read;
     if (!content.value) {
@@ -59,8 +64,7 @@ Task CloudSaveSystem::WriteResetRecord() {
         co_return;
     }
     spdlog::info("QAReset: Reset complete. GameData and local data are now at default state.");
-    UpdateGameContentData();
-    TextManager::Instance()->RefreshMenu();
+    *written = true;
 }
 
 void CloudSaveSystem::TestRapid() {

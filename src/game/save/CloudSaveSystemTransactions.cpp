@@ -45,10 +45,9 @@ Task CloudSaveSystem::ProbeAndCommit(Modifications newMods) {
         co_await RealSeconds(secondsBetweenProbes);
     }
 
-    const auto transaction =
-        db.RunTransaction(PlayerPath(), [this, body = TransactionBody(std::move(newMods))](const services::Snapshot& player) mutable {
-            return finalDict = body.Run(player);
-        });
+    const auto transaction = db.RunTransaction(
+        PlayerPath(), [this, body = TransactionBody(std::move(newMods))](
+                          const services::Snapshot& player) mutable { return finalDict = body.Run(player); });
     const services::WriteResult result = co_await transaction;
     if (!result.Succeeded()) {
         spdlog::error("Transaction Failed.");

@@ -31,7 +31,8 @@ std::string ToText(const Value& element) {
 }
 
 template <class T>
-std::vector<T> ReadList(const services::Snapshot& snapshot, const std::string& field, T (*convert)(const Value&)) {
+std::vector<T> ReadList(const services::Snapshot& snapshot, const std::string& field,
+                        T (*convert)(const Value&)) {
     std::vector<T> list;
     for (const Value& element : snapshot.GetList(field)) list.push_back(convert(element));
     return list;

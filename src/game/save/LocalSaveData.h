@@ -13,7 +13,8 @@ struct LocalSaveData {
     bool userSoundMutePrefrence = false;
 
     services::BinaryRecord ToRecord() const {
-        return {className, {{"showTutorial", showTutorial}, {"userSoundMutePrefrence", userSoundMutePrefrence}}};
+        return {className,
+                {{"showTutorial", showTutorial}, {"userSoundMutePrefrence", userSoundMutePrefrence}}};
     }
 
     static LocalSaveData FromRecord(const services::BinaryRecord& record) {

@@ -23,14 +23,16 @@ Value Modified(const Value& stored, const Modification& modification) {
         return Value::parse(fmt::format("{}", CloudSaveSystem::CastToFloat(stored) + *amount)).get<double>();
     }
     if (const bool* flag = std::get_if<bool>(&modification.value)) return *flag;
-    if (const auto* text = std::get_if<std::string>(&modification.value)) return CloudSaveSystem::CastToString(*text);
+    if (const auto* text = std::get_if<std::string>(&modification.value))
+        return CloudSaveSystem::CastToString(*text);
     return nullptr;
 }
 
 void SendMilestoneEvent(int threshold) {
     services::AttributionService* attribution = AttributionLiveOps::Instance()->attributionInstance;
     if (!attribution) throw std::logic_error("a milestone event is due before attribution is connected");
-    attribution->SendEvent(fmt::format("{0}_Player_Reached_{1}_{2}", LowerCase(CloudSaveSystem::bundleInitials), threshold,
+    attribution->SendEvent(fmt::format("{0}_Player_Reached_{1}_{2}",
+                                       LowerCase(CloudSaveSystem::bundleInitials), threshold,
                                        LowerCase(CloudSaveSystem::TargetEventVariable)));
 }
 
@@ -61,7 +63,8 @@ Fields TransactionBody::Run(const services::Snapshot& player) {
 
 void TransactionBody::RequireDistinctKeys() const {
     for (const Modification& modification : newMods) {
-        if (Find(modification.key) != &modification) throw std::invalid_argument(modification.key + " is listed twice");
+        if (Find(modification.key) != &modification)
+            throw std::invalid_argument(modification.key + " is listed twice");
     }
 }
 
@@ -70,10 +73,12 @@ const Modification* TransactionBody::Find(const std::string& key) const {
     return found == newMods.end() ? nullptr : &*found;
 }
 
-bool TransactionBody::FireMilestones(const Fields& stored, const std::vector<int>& thresholds, std::vector<bool>& flags) {
+bool TransactionBody::FireMilestones(const Fields& stored, const std::vector<int>& thresholds,
+                                     std::vector<bool>& flags) {
     const Modification* rise = Find(CloudSaveSystem::TargetEventVariable);
     if (!rise) return false;
-    const int newLevel = SaturatingAdd(CloudSaveSystem::CastToInt(stored.at(rise->key)), std::get<int>(rise->value));
+    const int newLevel =
+        SaturatingAdd(CloudSaveSystem::CastToInt(stored.at(rise->key)), std::get<int>(rise->value));
 
     // A threshold without a flag has not been sent.
     flags.resize(std::max(flags.size(), thresholds.size()));

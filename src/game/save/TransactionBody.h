@@ -20,7 +20,8 @@ private:
     void RequireDistinctKeys() const;
     const Modification* Find(const std::string& key) const;
     /// Sends the events that the new level reaches and sets their flags. True if there were any.
-    bool FireMilestones(const services::Fields& stored, const std::vector<int>& thresholds, std::vector<bool>& flags);
+    bool FireMilestones(const services::Fields& stored, const std::vector<int>& thresholds,
+                        std::vector<bool>& flags);
 
     Modifications newMods;
     /// Positions in `Event`.

@@ -28,7 +28,10 @@ void SystemMaster::OnCreate() {
 }
 
 void SystemMaster::OnStart() {
-    StartTask(PerformContinuousConnectionChecks());
+    // An advertisement suspends the game, and cannot be closed under an overlay that only this loop lowers.
+    SceneObject& watchdog = Object().AddChild("Watchdog");
+    watchdog.KeepRunningWhileSuspended();
+    watchdog.Add<Component>().StartTask(PerformContinuousConnectionChecks());
 }
 
 bool SystemMaster::IsUpdatedAndConnected() {
@@ -72,7 +75,8 @@ Task SystemMaster::AuthorizeUser() {
 void SystemMaster::DataUpdateSuccess() {
     const int version = RunningAppVersion();
     spdlog::info("Current Version : {0}, Minimal Required : {1}", version, Required_Minimal_Game_Version);
-    if (version < Required_Minimal_Game_Version) return GameManager::Instance()->RequestUserToUpdateApplication();
+    if (version < Required_Minimal_Game_Version)
+        return GameManager::Instance()->RequestUserToUpdateApplication();
 
     spdlog::info("Data Updated Successfuly. initializing Game Content..");
     StartTask(ConnectBackend());
@@ -88,7 +92,8 @@ Task SystemMaster::ConnectBackend() {
     const auto check = documents.CheckDependencies();
     const auto status = co_await check;
     if (status != services::DocumentClient::Dependencies::Available) {
-        spdlog::error("Some of the backend's dependencies are unresolved: {}", services::DocumentClient::NameOf(status));
+        spdlog::error("Some of the backend's dependencies are unresolved: {}",
+                      services::DocumentClient::NameOf(status));
     }
     documents.CheckDependencies();
 }
