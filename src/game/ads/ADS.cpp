@@ -29,11 +29,13 @@ void ADS::JumpToNextID() {
 }
 
 void ADS::CreateCurrent() {
-    if (const std::string* unit = AdChannel::UnitAt(AdsInitializer::Banner, currentIndex)) service.CreateBanner(*unit);
+    if (const std::string* unit = AdChannel::UnitAt(AdsInitializer::Banner, currentIndex))
+        service.CreateBanner(*unit);
 }
 
 void ADS::ShowCurrent() {
-    if (const std::string* unit = AdChannel::UnitAt(AdsInitializer::Banner, currentIndex)) service.ShowBanner(*unit);
+    if (const std::string* unit = AdChannel::UnitAt(AdsInitializer::Banner, currentIndex))
+        service.ShowBanner(*unit);
 }
 
 }  // namespace game

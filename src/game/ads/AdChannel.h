@@ -10,8 +10,8 @@ namespace game {
 /// Unit ids from the game content, which may be replaced by a shorter or an empty list at any time.
 using UnitList = std::vector<std::string>;
 
-/// One format of the advertisement service, asked by position in a unit list. A position beyond the list wraps
-/// round, and an empty list is never ready and never requested.
+/// One format of the advertisement service, asked by position in a unit list. A position beyond the list
+/// wraps round, and an empty list is never ready and never requested.
 class AdChannel {
 public:
     AdChannel(services::AdService& service, services::AdFormat format) : service(service), format(format) {}
@@ -27,10 +27,11 @@ public:
     void Show(const UnitList& units, int index = 0) const;
 
     template <class Subscriber>
-    void On(services::AdEvents::Event services::AdEvents::*event, Subscriber& subscriber, void (Subscriber::*handler)()) const {
-        (service.Events(format).*event).Subscribe(subscriber, [&subscriber, handler](const services::AdInfo&) {
-            (subscriber.*handler)();
-        });
+    void On(services::AdEvents::Event services::AdEvents::*event, Subscriber& subscriber,
+            void (Subscriber::*handler)()) const {
+        (service.Events(format).*event)
+            .Subscribe(subscriber,
+                       [&subscriber, handler](const services::AdInfo&) { (subscriber.*handler)(); });
     }
 
 private:

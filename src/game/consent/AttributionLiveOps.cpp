@@ -13,7 +13,8 @@ namespace {
 constexpr float secondsBetweenRequests = 3;
 
 bool IsQuietEnoughToSave() {
-    return !DataSyncBuffer::synchronizing && !CloudSaveSystem::inTransaction && SystemMaster::IsUpdatedAndConnected();
+    return !DataSyncBuffer::synchronizing && !CloudSaveSystem::inTransaction &&
+           SystemMaster::IsUpdatedAndConnected();
 }
 
 }  // namespace
@@ -55,7 +56,8 @@ Task AttributionLiveOps::InitializeAttributionInfoFetch() {
 }
 
 void AttributionLiveOps::SendAttributionRequest() {
-    attributionInstance->RequestAttribution([self = Ref(*this)](const auto& reply) { self->KeepReply(reply); });
+    attributionInstance->RequestAttribution(
+        [self = Ref(*this)](const auto& reply) { self->KeepReply(reply); });
 }
 
 void AttributionLiveOps::KeepReply(const services::AttributionService::Reply& reply) {

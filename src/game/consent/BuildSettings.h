@@ -6,7 +6,8 @@
 namespace game {
 
 inline constexpr const char* publisherCode = QUORVEL_PUBLISHER_CODE;
-static_assert(services::IsPublisherCode(publisherCode), "QUORVEL_PUBLISHER_CODE must be qv and 13 letters and digits");
+static_assert(services::IsPublisherCode(publisherCode),
+              "QUORVEL_PUBLISHER_CODE must be qv and 13 letters and digits");
 
 inline constexpr const char* attributionApiKey = QUORVEL_ATTRIBUTION_API_KEY;
 static_assert(services::IsAttributionApiKey(attributionApiKey),

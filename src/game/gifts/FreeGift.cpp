@@ -68,7 +68,10 @@ Task FreeGift::SetupDate() {
 
 void FreeGift::CollectGift() {
     CloseGiftPanel();
-    if (canCollect && !claim.IsRunning()) claim = StartTask(SetNewDate());
+    if (!canCollect || claim.IsRunning()) return;
+    button_Multiply->SetActive(
+        false);  // Or a reopened screen would offer an advertisement that pays nothing.
+    claim = StartTask(SetNewDate());
 }
 
 Task FreeGift::SetNewDate() {
@@ -93,7 +96,8 @@ void FreeGift::RestartTimerAt(const std::string& giftTime) {
 }
 
 void FreeGift::SaveData() {
-    StartTask(CloudSaveSystem::Instance()->SafeModify({{"LastGiftTime", lastGiftTime}, {"TotalCurrency", giftValue}}));
+    StartTask(CloudSaveSystem::Instance()->SafeModify(
+        {{"LastGiftTime", lastGiftTime}, {"TotalCurrency", giftValue}}));
     const float luck = GetWorld().random.Range(leastLuck, mostLuck);
     giftValue = SaturatingRound(luck * static_cast<float>(CloudSaveSystem::Record().HeightLevel));
     TextManager::Instance()->RefreshMenu();

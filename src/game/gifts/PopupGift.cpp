@@ -57,7 +57,8 @@ bool PopupGift::StageHasMultiplier() const {
 
 void PopupGift::SetGiftValues() {
     giftValue = giftStage == 0 ? CloudSaveSystem::Record().HeightLevel / 2 : multipliedGiftValue;
-    multipliedGiftValue = SaturatingMultiply(giftValue, StageHasMultiplier() ? PopupGiftMultipliers[giftStage] : 1);
+    multipliedGiftValue =
+        SaturatingMultiply(giftValue, StageHasMultiplier() ? PopupGiftMultipliers[giftStage] : 1);
 }
 
 void PopupGift::RefreshPopupGift() {
