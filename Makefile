@@ -6,7 +6,7 @@ define build_preset
 	cmake --build --preset $(1)
 endef
 
-.PHONY: run test build bench format lint
+.PHONY: run test test-window build bench format lint
 .NOTPARALLEL:
 
 run:
@@ -18,6 +18,11 @@ test:
 	@scripts/install-packages game server test
 	$(call build_preset,test)
 	ctest --preset test --parallel $(shell nproc)
+
+test-window:
+	@scripts/install-packages game window
+	$(call build_preset,game)
+	tests/window/play-one-run build/release
 
 build:
 	@scripts/install-packages game server

@@ -9,6 +9,7 @@ namespace {
 using State = game::PlayerEngine::PlayerState;
 
 const glm::ivec2 pictureSize(540, 960);
+constexpr auto tripled = "Your coins are tripled";
 
 std::function<bool()> GnomeIs(State state) {
     return [state] { return game::PlayerEngine::Instance()->currentState == state; };
@@ -40,6 +41,9 @@ void Album::WantMenus() {
 
 void Album::WantRun() {
     const auto pulling = [this] { return GnomeIs(State::OnSlingshot)() && game.World().pointer.IsHeld(); };
+    const auto endsPlainly = [this] {
+        return game.IsShown("BackToMenu") && !Says("gameOverScreen", tripled)();
+    };
     wanted.insert(wanted.end(), {{"manual-first-run", "firstInGameManual"},
                                  {"run-slingshot", "gamePlayUI", GnomeIs(State::OnSlingshot)},
                                  {"run-pull", "gamePlayUI", pulling, 0.8F},
@@ -50,7 +54,7 @@ void Album::WantRun() {
                                  {"run-out-of-smashes", "gamePlayUI", GnomeIs(State::DoneSmash), 0.3F},
                                  {"paused", "inGameSettings"},
                                  {"manual-paused", "inGameManual"},
-                                 {"game-over", "gameOverScreen", Shows("BackToMenu")}});
+                                 {"game-over", "gameOverScreen", endsPlainly}});
 }
 
 void Album::WantOffers() {
@@ -58,7 +62,7 @@ void Album::WantOffers() {
                   {{"offer-no-enemies", "withoutEnemiesScreen"},
                    {"offer-revive", "reviveScreen", Shows("DeclineRevive")},
                    {"offer-triple", "gameOverScreen", Shows("DeclineTriple")},
-                   {"game-over-tripled", "gameOverScreen", Says("gameOverScreen", "Your coins are tripled")},
+                   {"game-over-tripled", "gameOverScreen", Says("gameOverScreen", tripled)},
                    {"free-gift-countdown", "freeGiftScreen", Says("freeGiftScreen", "GIFT IN")},
                    {"free-gift-due", "freeGiftScreen", Shows("ClaimFreeGift")},
                    {"popup-gift", "popupScreen", Shows("ClaimPopup")},
