@@ -97,15 +97,13 @@ void BuildScene(SceneObject& root, const services::Services& services, const Sce
     auto& interfaceGroup = interface.Add<engine::CanvasGroup>();
     AddGameScreens(interface, managers, settings.tester);
     AddConsentScreens(AddCanvas(root, "Consent"), services.consent);
+    AddAdScreens(AddCanvas(root, "Advertisements"), services.ads);
 
     SceneObject& input = root.AddChild("Input");
     input.Add<engine::InputModule>();
     game::DataSyncBuffer& overlay = AddSyncOverlay(AddCanvas(root, "Overlay"), managers);
     overlay.uiCanvasGroup = interfaceGroup;
     overlay.eventSystem = input.Add<engine::EventSystem>();
-
-    // In front of the overlay, which may wait for a game that wakes only when the advertisement is closed.
-    AddAdScreens(AddCanvas(root, "Advertisements"), services.ads);
 }
 
 }  // namespace

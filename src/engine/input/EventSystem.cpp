@@ -41,9 +41,7 @@ SceneObject* EventSystem::ObjectAt(Vec2 position) const {
 }
 
 Button* EventSystem::ButtonAt(Vec2 position) const {
-    // A suspended game cannot switch its module on again, so the module has no say over what runs meanwhile.
-    const auto module = Object().Get<InputModule>();
-    if (module && !module->IsEnabled() && !GetWorld().IsSuspended()) return nullptr;
+    if (const auto module = Object().Get<InputModule>(); module && !module->IsEnabled()) return nullptr;
 
     Button* button = nullptr;
     for (SceneObject* object = ObjectAt(position); object; object = object->Parent()) {

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-/// Sits beside the `EventSystem`. While it is disabled, no button of a running game reacts.
+/// Sits beside the `EventSystem`. While it is disabled, no button reacts.
 class InputModule : public Component {};
 
 }  // namespace engine

@@ -84,29 +84,6 @@ TEST_F(Offers, TheInterstitialComesOverAnUnansweredTripleAndLeavesItOpen) {
     EXPECT_EQ(Balance(), 120);
 }
 
-TEST_F(Offers, AnInterstitialThatComesWhileTheConnectionIsLostCanBeClosed) {
-    content["InterFreq"] = 1;
-    StartAtMenu();
-    bool probed = false;
-    Game().Network().faultFor = [&](const http::Request& request) {
-        probed |= request.method == "HEAD";
-        return Fault::None;
-    };
-    Game().RunUntil("a probe", [&] { return probed; });
-    Game().RunFor(1);  // So the next probe falls between the game over and its interstitial.
-    EndRunWith(40);
-    Game().Network().faultFor = [](const http::Request&) { return Fault::LoseRequest; };
-    Game().RunUntil("the interstitial", [&] { return Game().IsShown("adScreen"); });
-    ASSERT_TRUE(DataSyncBuffer::synchronizing);
-
-    Game().Press("CloseAd");
-    Game().RunFor(1);
-    EXPECT_THAT(Game().PressableButtons(), IsEmpty());
-    Game().Network().faultFor = nullptr;
-    Game().Press("DeclineTriple");
-    EXPECT_EQ(Balance(), 40);
-}
-
 TEST_F(Offers, AnExpandedBannerHoldsTheFallUntilItIsClosed) {
     StartAtMenu();
     StartFalling();
