@@ -1,6 +1,7 @@
 #include "platform/window/Window.h"
 
 #include <SDL.h>
+#include <spdlog/spdlog.h>
 
 #include <utility>
 
@@ -64,8 +65,10 @@ Window::~Window() = default;
 
 void Window::Draw(engine::World& world) {
     painter->PaintFrame([&] { world.Draw(*painter); });
-    if (!std::exchange(hasAppeared, true)) SDL_ShowWindow(window.get());
+    const bool isFirst = !std::exchange(hasAppeared, true);
+    if (isFirst) SDL_ShowWindow(window.get());
     SDL_RenderPresent(renderer.get());
+    if (isFirst) spdlog::info("The first frame is on screen");
 }
 
 bool Window::IsMinimised() const {
