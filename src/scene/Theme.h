@@ -12,7 +12,6 @@ using engine::TextStyle;
 
 inline const Color ink = Rgb(0x3B2A35);
 inline const Color white = Rgb(0xFFFFFF);
-inline const Color cream = Rgb(0xFFF6DF);
 inline const Color wood = Rgb(0x8F5A2E);
 inline const Color leaf = Rgb(0x3E9140);
 inline const Color gold = Rgb(0xFFD23F);

@@ -69,8 +69,8 @@ Task FreeGift::SetupDate() {
 void FreeGift::CollectGift() {
     CloseGiftPanel();
     if (!canCollect || claim.IsRunning()) return;
-    button_Multiply->SetActive(
-        false);  // Or a reopened screen would offer an advertisement that pays nothing.
+    // Or a reopened screen would offer an advertisement that pays nothing.
+    button_Multiply->SetActive(false);
     claim = StartTask(SetNewDate());
 }
 

@@ -10,7 +10,6 @@
 namespace game {
 namespace {
 
-constexpr int lowestRow = 10;
 constexpr int rowSpacing = 5;
 constexpr float rowJitter = 0.75F;
 constexpr float itemSpread = 2;

@@ -6,6 +6,7 @@
 #include "engine/drawing/Text.h"
 #include "game/Saturating.h"
 #include "game/play/CameraFollowPlayer.h"
+#include "game/play/LevelManager.h"
 #include "game/play/PointSystem.h"
 #include "game/play/SlingShot.h"
 #include "game/play/Tags.h"
@@ -27,8 +28,6 @@ constexpr float turnSeconds = 0.5F;
 constexpr float anchorCatchUpRate = 10;
 /// Pixels of steering offset for each unit a second of sideways speed.
 constexpr float steeringDivisor = 15;
-/// The height text counts from the lowest row of items.
-constexpr float lowestRow = 10;
 constexpr float bottom = 5;
 constexpr float sinkSpeed = 10;
 constexpr float sinkDepth = 30;
@@ -138,7 +137,7 @@ void PlayerEngine::MoveTowards(Vec2 target, float speed) {
 }
 
 void PlayerEngine::OnPhysicsStep() {
-    TextManager::Instance()->RefreshDuringHeightUI(Position().y - lowestRow);
+    TextManager::Instance()->RefreshDuringHeightUI(Position().y - LevelManager::lowestRow);
     if (!fixedFallingStateActive) return;
 
     rb->velocity = {userInputActive ? offset / steeringDivisor : 0, -gnomeSpeed};
@@ -163,10 +162,8 @@ void PlayerEngine::OnOverlap(SceneObject& other) {
 void PlayerEngine::CalculateItemValue_ArguementIsGold(bool isGolden, Vec2 distanceTextSpawnPos) {
     anim->SetTrigger("isSmashing");
     const int value = SaturatingMultiply(ItemValueAt(Position().y), isGolden ? rareFactor : 1);
-    GetWorld()
-        .Instantiate(distanceText, Vec3(distanceTextSpawnPos, 0))
-        .Get<engine::Text>()
-        ->SetText(std::to_string(value));
+    const SceneObject& number = GetWorld().Instantiate(distanceText, Vec3(distanceTextSpawnPos, 0));
+    number.Get<engine::Text>()->SetText(std::to_string(value));
     PointSystem::Instance()->Item_Collected_Calculate_During_Points(value);
 
     remainingSmashes = SaturatingAdd(remainingSmashes, -1);

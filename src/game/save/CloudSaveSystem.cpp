@@ -35,10 +35,8 @@ void CloudSaveSystem::OnCreate() {
     cloudSaveData.reset();
     inTransaction = false;
     UserID.clear();
-
-    SceneObject& writerObject = Object().AddChild("Writer");
-    writerObject.KeepRunningWhileSuspended();
-    writer = writerObject.Add<Component>();
+    // A save must be able to finish behind an advertisement, and while the game quits.
+    Object().KeepRunningWhileSuspended();
 }
 
 void CloudSaveSystem::InitializeDatabase(const std::string& authenticatedUserID) {

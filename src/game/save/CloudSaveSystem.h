@@ -75,8 +75,6 @@ private:
 
     services::WebClient& web;
     services::DocumentClient& db;
-    /// Owns the tasks that write. It runs on behind an advertisement and while the game quits.
-    Ref<Component> writer;
     /// What the running transaction writes.
     services::Fields finalDict = services::Fields::object();
     int waitingTransactions = 0;

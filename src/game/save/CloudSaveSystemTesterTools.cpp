@@ -26,7 +26,7 @@ Task BuyRapidly(float pause) {
 void CloudSaveSystem::QAReset() {
     spdlog::info("Performing QA Reset...");
     if (DataSyncBuffer::synchronizing) return;  // A transaction runs, or the network is lost.
-    writer->StartTask(RunReset());
+    StartTask(RunReset());
 }
 
 Task CloudSaveSystem::RunReset() {
@@ -34,7 +34,7 @@ Task CloudSaveSystem::RunReset() {
     DataSyncBuffer::Instance()->SetSynchronizationState(true);
     // A task of its own, so that malformed content ends it alone and the steps below still run.
     bool written = false;
-    const TaskHandle write = writer->StartTask(WriteResetRecord(&written));
+    const TaskHandle write = StartTask(WriteResetRecord(&written));
     co_await write;
     inTransaction = false;
     DataSyncBuffer::Instance()->SetSynchronizationState(false);

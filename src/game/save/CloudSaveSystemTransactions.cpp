@@ -14,7 +14,8 @@ constexpr float secondsBetweenProbes = 1;
 }  // namespace
 
 Task CloudSaveSystem::SafeModify(Modifications newMods, std::function<void()> onEnded) {
-    const TaskHandle transaction = writer->StartTask(RunTransaction(std::move(newMods), std::move(onEnded)));
+    // Our own task, not the caller's, which stops when its object is deactivated.
+    const TaskHandle transaction = StartTask(RunTransaction(std::move(newMods), std::move(onEnded)));
     co_await transaction;
 }
 
@@ -27,7 +28,7 @@ Task CloudSaveSystem::RunTransaction(Modifications newMods, std::function<void()
     inTransaction = true;
     spdlog::info("Transaction Marked");
     // A task of its own, so that whatever it throws ends it alone and the steps below still run.
-    const TaskHandle commit = writer->StartTask(ProbeAndCommit(std::move(newMods)));
+    const TaskHandle commit = StartTask(ProbeAndCommit(std::move(newMods)));
     co_await commit;
 
     inTransaction = false;  // First, since the overlay refuses to close during a transaction.

@@ -29,9 +29,8 @@ void SystemMaster::OnCreate() {
 
 void SystemMaster::OnStart() {
     // An advertisement suspends the game, and cannot be closed under an overlay that only this loop lowers.
-    SceneObject& watchdog = Object().AddChild("Watchdog");
-    watchdog.KeepRunningWhileSuspended();
-    watchdog.Add<Component>().StartTask(PerformContinuousConnectionChecks());
+    Object().KeepRunningWhileSuspended();
+    StartTask(PerformContinuousConnectionChecks());
 }
 
 bool SystemMaster::IsUpdatedAndConnected() {

@@ -60,7 +60,7 @@ void AddPopupGiftScreen(SceneObject& canvas, const Managers& managers) {
     gift.button_Claim->Add<PopIn>();
     gift.info_ClaimButtonText = LabelOf(*gift.button_Claim);
     gift.button_Multiply = Beckon(AddButton(
-        dialog, {"MultiplyPopup", theme::orangeButton, {214, -400}, {400, 150}, "icon_video", "Multiply"},
+        dialog, {"MultiplyPopup", theme::orangeButton, {214, -400}, {400, 150}, "icon_video", "More!"},
         [managers] { managers.rewarded.OnPopupPressed(); }));
 }
 
