@@ -25,7 +25,7 @@ std::string ContentFile::Read() {
     return content;
 }
 
-// The file is small and read once for each game that starts; its size and date can both miss an edit.
+// The file is small and read only when a game starts or saves; its size and date can both miss an edit.
 void ContentFile::Refresh() {
     try {
         content = ParseObject(ReadFile(file)).dump();

@@ -72,7 +72,8 @@ std::string TakeString(std::string_view& in) {
 void TakePreamble(std::string_view& in) {
     Require(TakeByte(in) == streamHeader, "not a record stream");
     Take(in, 8);  // The root and header ids.
-    Require(TakeInt(in) == 1 && TakeInt(in) == 0, "an unknown format version");
+    Require(TakeInt(in) == 1, "an unknown major version");
+    Require(TakeInt(in) == 0, "an unknown minor version");
     while (in.starts_with(binaryLibrary)) {
         Take(in, 5);  // The record type and the library's id.
         TakeString(in);
