@@ -16,18 +16,24 @@ TEST(MixerTest, WhatWasAskedWhileOpeningHoldsAndMusicOutlastsAFloodOfEffects) {
     mixer.Play({&music, "music", true, false});
     mixer.SetMuted(&music, true);
     mixer.FinishOpening();
-    EXPECT_EQ(Mix_Volume(0, -1), 0);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
 
     for (int count = 0; count < 100; ++count) mixer.Play({&effects, "smash", true, false});
     EXPECT_EQ(Mix_Volume(1, -1), MIX_MAX_VOLUME);
     mixer.Stop(&effects);
-    EXPECT_EQ(Mix_Playing(allChannels), 1);
+    EXPECT_EQ(Mix_Playing(allChannels), 0);
+    EXPECT_TRUE(Mix_PlayingMusic());
 
     mixer.SetSuspended(true);
     mixer.Play({&effects, "smash", false, false});
-    EXPECT_EQ(Mix_Paused(allChannels), 2);
+    EXPECT_EQ(Mix_Paused(allChannels), 1);
+    EXPECT_TRUE(Mix_PausedMusic());
     mixer.SetSuspended(false);
     EXPECT_EQ(Mix_Paused(allChannels), 0);
+    EXPECT_FALSE(Mix_PausedMusic());
+
+    mixer.Stop(&music);
+    EXPECT_FALSE(Mix_PlayingMusic());
 }
 
 TEST(MixerTest, WithoutADeviceItIsSilent) {

@@ -13,6 +13,7 @@ constexpr int speakers = 2;
 constexpr int bufferSamples = 1024;
 constexpr int allChannels = -1;
 constexpr int forever = -1;
+constexpr std::uintmax_t largestClipInMemory = 1 << 20;
 
 void IgnoreComplaint(const char*, int, const char*, int, const char*, ...) {}
 
@@ -29,11 +30,17 @@ bool StartDriver() {
     return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 
-void MuteChannel(int channel, bool muted) {
-    Mix_Volume(channel, muted ? 0 : MIX_MAX_VOLUME);
+int Volume(bool muted) {
+    return muted ? 0 : MIX_MAX_VOLUME;
 }
 
 }  // namespace
+
+struct Mixer::Track {
+    explicit Track(Mix_Music* loaded) : music(loaded, Mix_FreeMusic) {}
+
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music;
+};
 
 // SDL's subsystems are not safe to start from two threads, so the driver starts here.
 Mixer::Mixer(const Assets& assets) : hasDriver(StartDriver()) {
@@ -43,6 +50,7 @@ Mixer::Mixer(const Assets& assets) : hasDriver(StartDriver()) {
 Mixer::~Mixer() {
     FinishOpening();
     clips.clear();
+    tracks.clear();
     if (state == State::Open) Mix_CloseAudio();
     if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -62,12 +70,19 @@ void Mixer::Open(const std::filesystem::path& folder) {
     for (const auto& command : std::exchange(waiting, {})) {
         if (opened) command();
     }
+    SDL_TLSCleanup();  // SDL frees a thread's error text by itself only if it started the thread.
 }
 
 void Mixer::LoadClips(const std::filesystem::path& folder) {
     std::error_code ignored;  // Whatever is not loaded is reported when it is played.
     for (const auto& file : std::filesystem::directory_iterator(folder, ignored)) {
-        if (Mix_Chunk* clip = Mix_LoadWAV(file.path().c_str())) clips[file.path().stem()].reset(clip);
+        const std::filesystem::path& path = file.path();
+        if (file.file_size(ignored) > largestClipInMemory) {
+            if (Mix_Music* music = Mix_LoadMUS(path.c_str()))
+                tracks[path.stem()] = std::make_unique<Track>(music);
+        } else if (Mix_Chunk* clip = Mix_LoadWAV(path.c_str())) {
+            clips[path.stem()].reset(clip);
+        }
     }
 }
 
@@ -80,12 +95,10 @@ void Mixer::WhenOpen(std::function<void()> command) {
     }
 }
 
-void Mixer::ForChannelsOf(SourceId source, std::function<void(int channel)> command) {
-    WhenOpen([this, source, apply = std::move(command)] {
-        for (int channel = 0; channel < channelCount; ++channel) {
-            if (sources[channel] == source) apply(channel);
-        }
-    });
+void Mixer::ForChannelsOf(SourceId source, const std::function<void(int channel)>& command) const {
+    for (int channel = 0; channel < channelCount; ++channel) {
+        if (sources[channel] == source) command(channel);
+    }
 }
 
 void Mixer::Play(const Playback& playback) {
@@ -93,29 +106,45 @@ void Mixer::Play(const Playback& playback) {
 }
 
 void Mixer::Start(const Playback& playback) {
+    if (const auto track = tracks.find(playback.clip); track != tracks.end())
+        return StartTrack(*track->second, playback);
     const auto clip = clips.find(playback.clip);
     if (clip == clips.end()) return spdlog::error("Cannot read the sound {}.wav", playback.clip);
     const int channel = Mix_GroupAvailable(allChannels);
     if (channel < 0) return;
 
     sources[channel] = playback.source;
-    MuteChannel(channel, playback.muted);
+    Mix_Volume(channel, Volume(playback.muted));
     Mix_PlayChannel(channel, clip->second.get(), playback.loop ? forever : 0);
     if (suspended) Mix_Pause(channel);
 }
 
+void Mixer::StartTrack(const Track& track, const Playback& playback) {
+    trackSource = playback.source;
+    Mix_VolumeMusic(Volume(playback.muted));
+    Mix_PlayMusic(track.music.get(), playback.loop ? forever : 0);
+    if (suspended) Mix_PauseMusic();
+}
+
 void Mixer::Stop(SourceId source) {
-    ForChannelsOf(source, Mix_HaltChannel);
+    WhenOpen([this, source] {
+        ForChannelsOf(source, Mix_HaltChannel);
+        if (source == trackSource) Mix_HaltMusic();
+    });
 }
 
 void Mixer::SetMuted(SourceId source, bool muted) {
-    ForChannelsOf(source, [muted](int channel) { MuteChannel(channel, muted); });
+    WhenOpen([this, source, volume = Volume(muted)] {
+        ForChannelsOf(source, [volume](int channel) { Mix_Volume(channel, volume); });
+        if (source == trackSource) Mix_VolumeMusic(volume);
+    });
 }
 
 void Mixer::SetSuspended(bool value) {
     WhenOpen([this, value] {
         suspended = value;
         (suspended ? Mix_Pause : Mix_Resume)(allChannels);
+        (suspended ? Mix_PauseMusic : Mix_ResumeMusic)();
     });
 }
 

@@ -31,24 +31,28 @@ public:
 
 private:
     enum class State { Opening, Open, Silent };
+    struct Track;
 
     static constexpr int channelCount = 32;
 
     void Open(const std::filesystem::path& folder);
     void LoadClips(const std::filesystem::path& folder);
     void WhenOpen(std::function<void()> command);
-    void ForChannelsOf(SourceId source, std::function<void(int channel)> command);
+    void ForChannelsOf(SourceId source, const std::function<void(int channel)>& command) const;
     void Start(const Playback& playback);
+    void StartTrack(const Track& track, const Playback& playback);
 
     const bool hasDriver;
     std::mutex mutex;
     State state = State::Opening;
     std::vector<std::function<void()>> waiting;
 
-    /// Decoded whole, the music too, so that a loop has no gap.
     std::map<std::string, Owned<Mix_Chunk>> clips;
-    /// Who played last on each channel.
+    /// Long clips, which are read from their files as they play, one at a time.
+    std::map<std::string, std::unique_ptr<Track>> tracks;
+    /// Who played last on each channel, and who played the last track.
     std::array<SourceId, channelCount> sources{};
+    SourceId trackSource = nullptr;
     bool suspended = false;
     std::future<void> opening;
 };
