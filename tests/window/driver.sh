@@ -52,7 +52,7 @@ start_game() {
 
 stop_game() {
     kill -TERM "$game"
-    timeout 60 tail --pid="$game" --sleep-interval=0.1 --follow /dev/null || fail "the game ignored SIGTERM"
+    timeout 60 tail --pid="$game" --sleep-interval=0.1 --follow /dev/null >/dev/null || fail "the game ignored SIGTERM"
     wait "$game" || fail "the game answered SIGTERM with status $?"
     game=
 }

@@ -18,8 +18,6 @@ BareWindow::BareWindow() {
         window = SDL_CreateWindow("Bare", 0, 0, windowWidth, windowHeight, 0);
     if (window) renderer = SDL_CreateRenderer(window, -1, 0);
     if (!renderer) throw std::runtime_error(SDL_GetError());
-    background = MakeTexture(windowWidth, windowHeight, SDL_BLENDMODE_NONE);
-    sprite = MakeTexture(spriteSize, spriteSize, SDL_BLENDMODE_BLEND);
 }
 
 BareWindow::~BareWindow() {
@@ -38,8 +36,16 @@ SDL_Texture* BareWindow::MakeTexture(int width, int height, SDL_BlendMode blendi
     return texture;
 }
 
-void BareWindow::Draw() {
-    ++frame;
+void BareWindow::DrawNothing() {
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+}
+
+void BareWindow::DrawSprites() {
+    if (frame++ == 0) {
+        background = MakeTexture(windowWidth, windowHeight, SDL_BLENDMODE_NONE);
+        sprite = MakeTexture(spriteSize, spriteSize, SDL_BLENDMODE_BLEND);
+    }
     SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, background, nullptr, nullptr);
     for (int index = 0; index < spriteCount; ++index) {

@@ -4,8 +4,7 @@
 
 namespace bench {
 
-/// The yardstick: SDL and nothing of ours, in a window of the game's size, drawing a background and 40
-/// turning sprites.
+/// The yardstick: SDL and nothing of ours, in a window of the game's size.
 class BareWindow {
 public:
     /// Throws when there is no display.
@@ -15,7 +14,9 @@ public:
     BareWindow(const BareWindow&) = delete;
     BareWindow& operator=(const BareWindow&) = delete;
 
-    void Draw();
+    void DrawNothing();
+    /// A background and 40 turning sprites. The first call makes their textures.
+    void DrawSprites();
 
 private:
     SDL_Texture* MakeTexture(int width, int height, SDL_BlendMode blending) const;

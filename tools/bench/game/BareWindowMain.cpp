@@ -6,7 +6,7 @@
 int main() {
     bench::BareWindow window;
     for (int frame = 1; !SDL_QuitRequested(); ++frame) {
-        window.Draw();
+        window.DrawNothing();
         if (frame == 1) std::fputs("first frame\n", stderr);
         if (frame == 100) std::fputs("hundredth frame\n", stderr);
     }

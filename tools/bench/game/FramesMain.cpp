@@ -32,7 +32,7 @@ void TimeFrames(benchmark::State& state, const std::function<void()>& preparatio
 
 void BareFrame(benchmark::State& state) {
     BareWindow window;
-    TimeFrames(state, SDL_PumpEvents, [&] { window.Draw(); });
+    TimeFrames(state, SDL_PumpEvents, [&] { window.DrawSprites(); });
 }
 
 void WholeFrame(benchmark::State& state, int heightLevel) {
