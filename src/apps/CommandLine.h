@@ -12,8 +12,9 @@ namespace apps {
 /// "--data-dir" gives "QUORVEL_DATA_DIR".
 inline std::string VariableFor(const std::string& option) {
     std::string variable = "QUORVEL_";
-    for (const unsigned char letter : option.substr(2))
+    for (const unsigned char letter : option.substr(2)) {
         variable += letter == '-' ? '_' : static_cast<char>(std::toupper(letter));
+    }
     return variable;
 }
 

@@ -71,10 +71,12 @@ http::Response Api::Route(const http::Request& request) {
     if (path == Path{"api", "Time", "current", "zone"}) {
         return IsRead(request) ? TellTime(target) : WrongMethod("GET, HEAD");
     }
-    if (path == Path{"v1", "users"})
+    if (path == Path{"v1", "users"}) {
         return request.method == "POST" ? CreatePlayer(request) : WrongMethod("POST");
-    if (path == Path{"v1", "events"})
+    }
+    if (path == Path{"v1", "events"}) {
         return request.method == "POST" ? RecordEvent(request) : WrongMethod("POST");
+    }
     throw Refusal(404, "there is nothing at this address");
 }
 
@@ -101,8 +103,9 @@ http::Response Api::RecordEvent(const http::Request& request) {
     const JsonObject event = ParseObject(request.body);
     const auto field = event.find("name");
     const std::string name = field != event.end() && field->is_string() ? field->get<std::string>() : "";
-    if (name.empty() || name.find('\0') != name.npos)
+    if (name.empty() || name.find('\0') != name.npos) {
         throw Refusal(400, "an event needs a text as its \"name\"");
+    }
 
     store->AddEvent({player.id, name, event.dump(), Now()});
     return http::JsonResponse(202, "{}");

@@ -18,8 +18,9 @@ std::string ContentFile::Read() {
         Refresh();
         loggedProblem.clear();
     } catch (const std::runtime_error& problem) {
-        if (loggedProblem != problem.what())
+        if (loggedProblem != problem.what()) {
             spdlog::error("Keeping the last good content: {}", problem.what());
+        }
         loggedProblem = problem.what();
     }
     return content;

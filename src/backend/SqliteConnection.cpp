@@ -17,8 +17,9 @@ void SwitchToWriteAheadLog(SQLite::Database& database) {
     const auto deadline = std::chrono::steady_clock::now() + busyTimeout;
     while (true) {
         const int result = database.tryExec("PRAGMA journal_mode = WAL");
-        if (result != SQLITE_BUSY || std::chrono::steady_clock::now() > deadline)
+        if (result != SQLITE_BUSY || std::chrono::steady_clock::now() > deadline) {
             return database.check(result);
+        }
         std::this_thread::sleep_for(2ms);
     }
 }

@@ -47,8 +47,10 @@ bool Apply(SqliteConnection& writer, const Revision& revision) {
         UPDATE players SET version = version + 1, document = ?3
         WHERE id = ?1 AND version = ?2
           AND NOT EXISTS (SELECT 1 FROM write_keys WHERE player_id = ?1 AND key = ?4))";
-    if (writer.Execute(update, revision.playerId, revision.baseVersion, revision.document, revision.key) == 0)
+    if (writer.Execute(update, revision.playerId, revision.baseVersion, revision.document, revision.key) ==
+        0) {
         return false;
+    }
 
     if (!revision.key.empty()) {
         writer.Execute("INSERT INTO write_keys VALUES (?, ?, ?, datetime(?, 'unixepoch'))", revision.playerId,

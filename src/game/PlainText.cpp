@@ -40,8 +40,9 @@ int ParseInt(std::string_view text) {
 
 bool ParseBool(std::string_view text) {
     const std::string word = LowerCase(Trim(text, whiteSpace));
-    if (word != "true" && word != "false")
+    if (word != "true" && word != "false") {
         throw std::invalid_argument(fmt::format("{} is not true or false", text));
+    }
     return word == "true";
 }
 
@@ -58,8 +59,9 @@ std::string GroupDigits(int number) {
 
     std::string text = std::to_string(number);
     const std::ptrdiff_t firstDigit = number < 0 ? 1 : 0;
-    for (std::ptrdiff_t place = std::ssize(text) - 3; place > firstDigit; place -= 3)
+    for (std::ptrdiff_t place = std::ssize(text) - 3; place > firstDigit; place -= 3) {
         text.insert(place, 1, ',');
+    }
     return text;
 }
 

@@ -118,8 +118,9 @@ TEST(Server, TwoOnOneDatabaseLoseNoIncrement) {
 
     Together(6, [&](int thread) {
         const Account same = player.Through(transports[thread % 2]);
-        for (int round = 0; round < 20; ++round)
+        for (int round = 0; round < 20; ++round) {
             EXPECT_TRUE(same.AddCoin(fmt::format("{}-{}", thread, round)));
+        }
     });
     EXPECT_EQ(player.Coins(), 120);
 }

@@ -36,8 +36,9 @@ TEST_F(FrameTest, StepsComeInOrder) {
 TEST_F(FrameTest, LoadCreatesAllThenStartsAllBeforeTheFirstCompletion) {
     world.mailbox.Post(Logger("completion"));
     world.Load([&](SceneObject& root) {
-        for (const char* name : {"a", "hidden", "b"})
+        for (const char* name : {"a", "hidden", "b"}) {
             Watch(root.AddChild(name), {"create", "enable", "start"});
+        }
         root.Children()[1]->SetActive(false);
     });
     RunFrames();

@@ -33,8 +33,9 @@ TEST_F(MathTest, RotationsBlendTheShortWayRoundAndNeverOvershoot) {
         float from, to, fraction, expected;
     };
     for (const Case turn :
-         {Case{0, 90, 0.5F, 45}, {160, -170, 0.5F, 175}, {-90, 270, 0.5F, -90}, {0, 30, 2, 30}})
+         {Case{0, 90, 0.5F, 45}, {160, -170, 0.5F, 175}, {-90, 270, 0.5F, -90}, {0, 30, 2, 30}}) {
         EXPECT_NEAR(LerpRotation(turn.from, turn.to, turn.fraction), turn.expected, 0.01) << turn.from;
+    }
 }
 
 TEST(RandomTest, DrawsCoverTheirRangeAndStayInIt) {

@@ -91,8 +91,9 @@ TEST_F(TaskTest, ATaskThatIsAwaitedReleasesItsWaiterHoweverItEnds) {
     const TaskHandle failed = owner.StartTask(After(NextFrame(), fail));
     const TaskHandle failedWaiting =
         owner.StartTask(After(Until([&] { return world.clock.Frame() > 0 && fail(); }), Logger("never")));
-    for (const TaskHandle& handle : {stopped, finished, failed, failedWaiting})
+    for (const TaskHandle& handle : {stopped, finished, failed, failedWaiting}) {
         owner.StartTask(After(handle, Logger("released")));
+    }
     EXPECT_THAT(log, IsEmpty());
 
     stopped.Stop();

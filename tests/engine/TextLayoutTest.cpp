@@ -15,8 +15,9 @@ TextLayout Lay(std::string_view text, Align align = Align::Left, float wrapWidth
 std::u32string Letters(const TextLayout& layout) {
     std::u32string letters;
     for (size_t index = 0; index < layout.glyphs.size(); ++index) {
-        if (index > 0 && layout.glyphs[index].position.y != layout.glyphs[index - 1].position.y)
+        if (index > 0 && layout.glyphs[index].position.y != layout.glyphs[index - 1].position.y) {
             letters += '/';
+        }
         letters += layout.glyphs[index].character;
     }
     return letters;

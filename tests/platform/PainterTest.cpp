@@ -124,8 +124,9 @@ TEST_F(PainterTest, ALetterIsCentredOnItsPenAndFadesAsOneWithItsOutline) {
 
     paintWithTint(Color(1));
     EXPECT_NEAR(reach(0, 1, green), reach(0, -1, green), 2);
-    for (const glm::ivec2 way : {glm::ivec2(1, 0), {-1, 0}, {0, 1}, {0, -1}})
+    for (const glm::ivec2 way : {glm::ivec2(1, 0), {-1, 0}, {0, 1}, {0, -1}}) {
         EXPECT_NEAR(reach(way.x, way.y, red) - reach(way.x, way.y, green), 10, 1);
+    }
 
     paintWithTint({1, 1, 1, 0.5F});
     EXPECT_THAT(At(0, 0), IsAbout(0x008000));

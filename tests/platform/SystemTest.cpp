@@ -33,8 +33,9 @@ TEST(DataDirectoryTest, IsCreatedOrElseNamed) {
     PrepareDataDirectory(folder.Path() / "new/data");
     EXPECT_TRUE(is_directory(folder.Path() / "new/data"));
 
-    for (const auto& blocked : {folder.Path() / "manifest.txt", folder.Path() / "manifest.txt/data"})
+    for (const auto& blocked : {folder.Path() / "manifest.txt", folder.Path() / "manifest.txt/data"}) {
         EXPECT_THAT([&] { PrepareDataDirectory(blocked); }, ThrowsNaming(blocked));
+    }
 }
 
 }  // namespace

@@ -132,8 +132,9 @@ http::Response GameHarness::SendToPlayerDocument(const std::string& method, std:
         auth.Authorised(method, "/v1/documents/GameData/" + auth.CurrentUser().value().userId);
     request.body = std::move(body);
     http::Response response = network.SendDirectly(std::move(request));
-    if (!response.Succeeded())
+    if (!response.Succeeded()) {
         throw std::runtime_error("the player's document: " + services::WebClient::Describe(response));
+    }
     return response;
 }
 

@@ -70,8 +70,9 @@ void Player::Fly() {
     if (gnome->currentState != State::Falling) return game.Step();
 
     const float height = gnome->Object().Position().y;
-    if (runsFinished % 3 == 0 && height < pauseHeight && !std::exchange(pausedThisRun, true))
+    if (runsFinished % 3 == 0 && height < pauseHeight && !std::exchange(pausedThisRun, true)) {
         return game.Press("Pause");
+    }
     Steer(game, /*reckless=*/runsFinished % 2 == 1);
     if (gnome && gnome->Object().Position().y < height) watchdog.NoteProgress();
 }

@@ -18,8 +18,9 @@ double Decay(double time, double ring) {
 Samples Faded(Samples samples, double attack, double release) {
     const auto fade = [&](auto sample, double seconds) {
         const std::size_t count = std::min(SampleCount(seconds), samples.size());
-        for (std::size_t i = 0; i < count; ++i)
+        for (std::size_t i = 0; i < count; ++i) {
             *sample++ *= Ease(static_cast<double>(i), static_cast<double>(count));
+        }
     };
     fade(samples.begin(), attack);
     fade(samples.rbegin(), release);

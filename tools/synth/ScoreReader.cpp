@@ -125,8 +125,9 @@ void ScoreReader::ReadBars(const Words& words) {
             continue;
         }
         const int count = steps - std::exchange(barStart, steps);
-        if (count != stepsInBar)
+        if (count != stepsInBar) {
             Fail(fmt::format("a bar has {} steps and should have {}", count, stepsInBar));
+        }
     }
 }
 

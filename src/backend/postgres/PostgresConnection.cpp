@@ -92,8 +92,9 @@ PostgresConnection::Row PostgresConnection::AwaitResult() {
     Row row;
     while (true) {
         while (PQisBusy(connection.get())) {
-            if (!AwaitInput(answerTimeoutMilliseconds))
+            if (!AwaitInput(answerTimeoutMilliseconds)) {
                 throw std::runtime_error("PostgreSQL does not answer");
+            }
             Check(PQconsumeInput(connection.get()));
         }
         const std::unique_ptr<PGresult, decltype(&PQclear)> result(PQgetResult(connection.get()), PQclear);

@@ -89,8 +89,9 @@ std::vector<bool> PostgresStore::CommitAll(const std::vector<Revision>& revision
                           {"time", revision.time.time_since_epoch().count()}});
     }
     std::vector<bool> applied(revisions.size());
-    for (const std::size_t place : nlohmann::json::parse(committer.Query(sql, {wanted.dump()})[0]))
+    for (const std::size_t place : nlohmann::json::parse(committer.Query(sql, {wanted.dump()})[0])) {
         applied[place] = true;
+    }
     return applied;
 }
 

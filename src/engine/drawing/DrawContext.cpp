@@ -23,8 +23,9 @@ void DrawContext::DrawSprite(std::string_view sprite, Vec2 size, Color color, co
                              float border) const {
     const Affine placement = Placement(local);
     const Vec2 pixelSize = size * pixelsPerUnit;
-    if (IsVisible(pixelSize, placement))
+    if (IsVisible(pixelSize, placement)) {
         painter.DrawSprite(sprite, pixelSize, border, placement, color * tint);
+    }
 }
 
 }  // namespace engine

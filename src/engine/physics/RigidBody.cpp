@@ -35,8 +35,9 @@ void RigidBody::CopyIn() {
     const b2Vec2 place(position.x, position.y);
     const float angle = glm::radians(Object().transform.rotation);
     if (body->GetPosition() != place || body->GetAngle() != angle) body->SetTransform(place, angle);
-    if (type == Type::Dynamic)
+    if (type == Type::Dynamic) {
         body->SetLinearVelocity(IsLive() ? b2Vec2(velocity.x, velocity.y) : b2Vec2_zero);
+    }
     MatchCollider();
 }
 

@@ -29,13 +29,15 @@ void ADS::JumpToNextID() {
 }
 
 void ADS::CreateCurrent() {
-    if (const std::string* unit = AdChannel::UnitAt(AdsInitializer::Banner, currentIndex))
+    if (const std::string* unit = AdChannel::UnitAt(AdsInitializer::Banner, currentIndex)) {
         service.CreateBanner(*unit);
+    }
 }
 
 void ADS::ShowCurrent() {
-    if (const std::string* unit = AdChannel::UnitAt(AdsInitializer::Banner, currentIndex))
+    if (const std::string* unit = AdChannel::UnitAt(AdsInitializer::Banner, currentIndex)) {
         service.ShowBanner(*unit);
+    }
 }
 
 }  // namespace game

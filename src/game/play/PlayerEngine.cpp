@@ -76,8 +76,9 @@ void PlayerEngine::HandleFrozenState() {
 
 void PlayerEngine::HandleOnSlingShotState() {
     CameraFollowPlayer::Instance()->FollowPlayer(false);
-    if (GetWorld().pointer.IsHeld())
+    if (GetWorld().pointer.IsHeld()) {
         MoveTowards(Vec2(SlingShot::currentPos) + Vec2(pouchOffset, 0), pouchFollowSpeed);
+    }
 }
 
 void PlayerEngine::HandleLaunchedUpState() {

@@ -19,8 +19,9 @@ void DataSyncBuffer::OnCreate() {
 }
 
 void DataSyncBuffer::OnStart() {
-    if (!uiCanvasGroup || !eventSystem)
+    if (!uiCanvasGroup || !eventSystem) {
         throw std::logic_error("DataSyncBuffer: CanvasGroup/EventSystem Unassigned!");
+    }
     if (!bufferCanvas) throw std::logic_error("DataSyncBuffer: bufferCanvas Unassigned!");
 }
 
@@ -31,8 +32,9 @@ void DataSyncBuffer::OnFrame() {
 }
 
 void DataSyncBuffer::SetSynchronizationState(bool isSynchronizing) {
-    if (!uiCanvasGroup || !eventSystem)
+    if (!uiCanvasGroup || !eventSystem) {
         spdlog::error("DataSyncBuffer: The canvas group or the event system is missing.");
+    }
     if (isSynchronizing == synchronizing) return;
     if (isSynchronizing) return Raise();
     if (!CloudSaveSystem::inTransaction) Lower();
@@ -61,8 +63,9 @@ void DataSyncBuffer::Lower() {
 void DataSyncBuffer::SetInputState(bool isInteractable) {
     if (uiCanvasGroup) uiCanvasGroup->interactable = uiCanvasGroup->blocksRaycasts = isInteractable;
     if (!eventSystem) return;
-    if (const auto module = eventSystem->Object().Get<engine::InputModule>())
+    if (const auto module = eventSystem->Object().Get<engine::InputModule>()) {
         module->SetEnabled(isInteractable);
+    }
 }
 
 }  // namespace game

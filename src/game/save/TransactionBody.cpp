@@ -23,8 +23,9 @@ Value Modified(const Value& stored, const Modification& modification) {
         return Value::parse(fmt::format("{}", CloudSaveSystem::CastToFloat(stored) + *amount)).get<double>();
     }
     if (const bool* flag = std::get_if<bool>(&modification.value)) return *flag;
-    if (const auto* text = std::get_if<std::string>(&modification.value))
+    if (const auto* text = std::get_if<std::string>(&modification.value)) {
         return CloudSaveSystem::CastToString(*text);
+    }
     return nullptr;
 }
 
@@ -63,8 +64,9 @@ Fields TransactionBody::Run(const services::Snapshot& player) {
 
 void TransactionBody::RequireDistinctKeys() const {
     for (const Modification& modification : newMods) {
-        if (Find(modification.key) != &modification)
+        if (Find(modification.key) != &modification) {
             throw std::invalid_argument(modification.key + " is listed twice");
+        }
     }
 }
 

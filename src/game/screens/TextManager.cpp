@@ -30,8 +30,9 @@ void TextManager::RefreshMenu() {
 }
 
 void TextManager::RefreshGameplay() {
-    if (const Ref<PlayerEngine>& gnome = PlayerEngine::Instance())
+    if (const Ref<PlayerEngine>& gnome = PlayerEngine::Instance()) {
         remainingSmashes->SetText(std::to_string(gnome->remainingSmashes));
+    }
     duringEarned->SetText(std::to_string(PointSystem::Instance()->ProtectedDuringCurrency));
 }
 

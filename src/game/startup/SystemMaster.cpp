@@ -74,8 +74,9 @@ Task SystemMaster::AuthorizeUser() {
 void SystemMaster::DataUpdateSuccess() {
     const int version = RunningAppVersion();
     spdlog::info("Current Version : {0}, Minimal Required : {1}", version, Required_Minimal_Game_Version);
-    if (version < Required_Minimal_Game_Version)
+    if (version < Required_Minimal_Game_Version) {
         return GameManager::Instance()->RequestUserToUpdateApplication();
+    }
 
     spdlog::info("Data Updated Successfuly. initializing Game Content..");
     StartTask(ConnectBackend());

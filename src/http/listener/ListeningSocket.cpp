@@ -62,8 +62,9 @@ ListeningSocket ListeningSocket::Open(const std::string& address) {
     const std::string name = bracketed ? host.substr(1, host.size() - 2) : host;
     const addrinfo hints{.ai_socktype = SOCK_STREAM};
     addrinfo* found = nullptr;
-    if (const int error = getaddrinfo(name.c_str(), port.c_str(), &hints, &found))
+    if (const int error = getaddrinfo(name.c_str(), port.c_str(), &hints, &found)) {
         throw failure(gai_strerror(error));
+    }
     const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> owned(found, freeaddrinfo);
 
     const int descriptor = Listen(*found);

@@ -78,8 +78,9 @@ void Mixer::LoadClips(const std::filesystem::path& folder) {
     for (const auto& file : std::filesystem::directory_iterator(folder, ignored)) {
         const std::filesystem::path& path = file.path();
         if (file.file_size(ignored) > largestClipInMemory) {
-            if (Mix_Music* music = Mix_LoadMUS(path.c_str()))
+            if (Mix_Music* music = Mix_LoadMUS(path.c_str())) {
                 tracks[path.stem()] = std::make_unique<Track>(music);
+            }
         } else if (Mix_Chunk* clip = Mix_LoadWAV(path.c_str())) {
             clips[path.stem()].reset(clip);
         }
@@ -106,8 +107,9 @@ void Mixer::Play(const Playback& playback) {
 }
 
 void Mixer::Start(const Playback& playback) {
-    if (const auto track = tracks.find(playback.clip); track != tracks.end())
+    if (const auto track = tracks.find(playback.clip); track != tracks.end()) {
         return StartTrack(*track->second, playback);
+    }
     const auto clip = clips.find(playback.clip);
     if (clip == clips.end()) return spdlog::error("Cannot read the sound {}.wav", playback.clip);
     const int channel = Mix_GroupAvailable(allChannels);

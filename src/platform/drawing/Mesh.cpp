@@ -19,8 +19,9 @@ void RenderGrid(SDL_Renderer& renderer, SDL_Texture* texture, const SDL_Vertex* 
     int count = 0;
     for (int row = 0; row + 1 < side; ++row) {
         for (int column = 0; column + 1 < side; ++column) {
-            for (const int step : {0, 1, side, 1, side + 1, side})
+            for (const int step : {0, 1, side, 1, side + 1, side}) {
                 indices[count++] = row * side + column + step;
+            }
         }
     }
     SDL_RenderGeometry(&renderer, texture, vertices, side * side, indices.data(), count);
@@ -71,8 +72,9 @@ void RenderAsCopies(SDL_Renderer& renderer, const Mesh& mesh) {
     SDL_SetTextureColorMod(mesh.texture.Handle(), color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(mesh.texture.Handle(), color.a);
     for (size_t row = 1; row < mesh.cuts.size(); ++row) {
-        for (size_t column = 1; column < mesh.cuts.size(); ++column)
+        for (size_t column = 1; column < mesh.cuts.size(); ++column) {
             CopyCell(renderer, mesh, Crossing(mesh, column - 1, row - 1), Crossing(mesh, column, row));
+        }
     }
 }
 

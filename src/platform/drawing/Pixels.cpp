@@ -65,8 +65,9 @@ Owned<SDL_Surface> Widen(const SDL_Surface& picture, float reach) {
         for (int x = 0; x < picture.w; ++x) {
             // How much of a pixel is covered tells how far the shape's edge lies within it.
             const float cover = static_cast<float>(At(picture, x, y).a) / SDL_ALPHA_OPAQUE;
-            if (cover > 0)
+            if (cover > 0) {
                 AddDisc(*widened, x + border, y + border, IsDeepInside(picture, x, y) ? 1 : reach + cover);
+            }
         }
     }
     return widened;

@@ -58,8 +58,9 @@ Affine SdlPainter::ToOutput(const Affine& placement, Vec2 corner) {
     // What rests upright is sharpest on whole pixels. What moves would go in visible steps on them.
     const Vec2 place = places.emplace_back(placement[2]);
     const bool isUpright = placement[0].y == 0 && placement[1].x == 0;
-    if (isUpright && std::ranges::find(previousPlaces, place) != previousPlaces.end())
+    if (isUpright && std::ranges::find(previousPlaces, place) != previousPlaces.end()) {
         toOutput[2] = glm::floor(toOutput[2] + 0.5F);
+    }
     return toOutput;
 }
 
@@ -80,8 +81,9 @@ void SdlPainter::DrawSprite(std::string_view sprite, Vec2 size, float border, co
 }
 
 void SdlPainter::DrawGlyphs(std::span<const Glyph> glyphs, const GlyphStyle& style, const Affine& placement) {
-    if (const auto& label = texts.Get(glyphs, style, rasterScale))
+    if (const auto& label = texts.Get(glyphs, style, rasterScale)) {
         DrawWhole(label->texture, ToOutput(placement, label->corner), style.tint);
+    }
 }
 
 void SdlPainter::DrawNineSlice(std::string_view sprite, Vec2 size, float border, const Affine& placement,

@@ -23,8 +23,9 @@ float SvgFile::ReadLength(std::string_view attribute) const {
     const size_t root = source.find("<svg");
     const size_t found = source.find(attribute, root);
     float length = 0;
-    if (found < source.find('>', root))
+    if (found < source.find('>', root)) {
         std::from_chars(source.data() + found + attribute.size(), source.data() + source.size(), length);
+    }
     if (length > 0) return length;
     throw std::runtime_error(
         fmt::format("The asset {} is missing, or is not an SVG with a width and a height.", path.string()));

@@ -22,8 +22,9 @@ constexpr float wideButton = 500;
 void AddButtonFace(SceneObject& button, const ButtonSpec& spec) {
     const float iconRoom = spec.icon.empty() ? 0 : buttonIconSize;
     const float iconX = spec.label.empty() ? 0 : (iconRoom - spec.size.x) / 2 + buttonPadding;
-    if (!spec.icon.empty())
+    if (!spec.icon.empty()) {
         AddPicture(button, spec.icon, {iconX, buttonFaceLift}, Vec2(buttonIconSize)).name = "Icon";
+    }
     if (spec.label.empty()) return;
     const float shift = spec.size.x < wideButton ? iconRoom / 2 : 0;
     AddLabel(button, spec.label, {shift, buttonFaceLift}, spec.labelStyle,

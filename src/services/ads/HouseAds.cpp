@@ -104,8 +104,9 @@ void HouseAds::FinishShowing(const Showing& closed) {
     if (closed.ad.format == AdFormat::Banner) return notifications.collapsed.Emit(closed.ad);
 
     UnitOf(closed.ad).state = Unit::State::Empty;
-    if (closed.ad.format == AdFormat::Rewarded && closed.secondsLeft <= 0)
+    if (closed.ad.format == AdFormat::Rewarded && closed.secondsLeft <= 0) {
         notifications.rewardReceived.Emit(closed.ad);
+    }
     notifications.hidden.Emit(closed.ad);
 }
 

@@ -71,8 +71,9 @@ engine::Task AnonymousAuth::SignIn(engine::Promise<Outcome<User>> signedIn) {
 
 void AnonymousAuth::Keep(const http::Response& response) {
     if (!response.Succeeded()) throw std::runtime_error(WebClient::Describe(response));
-    if (ParseIdentity(response.body).is_null())
+    if (ParseIdentity(response.body).is_null()) {
         throw std::runtime_error("the backend's answer holds no identity");
+    }
     // Another copy of the game may have signed in meanwhile; then both play as that player.
     CreateFileIfAbsent(file, response.body);
     Load();

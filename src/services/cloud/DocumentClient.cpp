@@ -17,8 +17,9 @@ Snapshot ToSnapshot(const std::string& path, const http::Response& response) {
 
     Fields fields = Fields::parse(response.body);
     const auto version = response.headers.find("ETag");
-    if (!fields.is_object() || version == response.headers.end())
+    if (!fields.is_object() || version == response.headers.end()) {
         throw std::runtime_error("the answer is not a document");
+    }
     Snapshot snapshot{.path = path, .exists = true, .version = version->second};
     snapshot.fields = std::move(fields);
     return snapshot;

@@ -55,8 +55,9 @@ Bits CoreSegment(bool accepted, std::uint64_t deciseconds) {
     Put(bits, 1, 1);   // For this service alone.
     Put(bits, 1, 1);   // Our own wording.
     Put(bits, 0, 12);  // Special features.
-    for (int purpose = 1; purpose <= 24; ++purpose)
+    for (int purpose = 1; purpose <= 24; ++purpose) {
         Put(bits, accepted && std::ranges::count(askedPurposes, purpose) > 0, 1);
+    }
     Put(bits, 0, 24);        // Legitimate interests.
     Put(bits, 0, 1);         // Purpose 1 was disclosed.
     PutLetters(bits, "AA");  // No publisher country.

@@ -90,8 +90,9 @@ std::vector<BinaryRecord::Member> TakeMemberDeclarations(std::string_view& in) {
         if (type == stringType) member.value = std::string();
     }
     for (const auto& member : members) {
-        if (std::holds_alternative<bool>(member.value))
+        if (std::holds_alternative<bool>(member.value)) {
             Require(TakeByte(in) == booleanPrimitive, "a member of an unknown type");
+        }
     }
     return members;
 }
@@ -119,8 +120,9 @@ const BinaryRecord::Member& BinaryRecord::Find(std::string_view name) const {
 std::string BinaryRecord::Serialise() const {
     std::string out;
     PutByte(out, streamHeader);
-    for (const std::int32_t field : {rootId, -1, 1, 0})
+    for (const std::int32_t field : {rootId, -1, 1, 0}) {
         PutInt(out, field);  // Root id, header id, version 1.0.
+    }
     PutByte(out, binaryLibrary);
     PutInt(out, libraryId);
     PutString(out, libraryName);
@@ -130,8 +132,9 @@ std::string BinaryRecord::Serialise() const {
     PutString(out, className);
     PutInt(out, static_cast<std::int32_t>(members.size()));
     for (const Member& member : members) PutString(out, member.name);
-    for (const Member& member : members)
+    for (const Member& member : members) {
         PutByte(out, std::holds_alternative<bool>(member.value) ? primitiveType : stringType);
+    }
     for (const Member& member : members) {
         if (std::holds_alternative<bool>(member.value)) PutByte(out, booleanPrimitive);
     }
@@ -159,8 +162,9 @@ BinaryRecord BinaryRecord::Parse(std::string_view bytes) {
     record.className = TakeString(bytes);
     record.members = TakeMemberDeclarations(bytes);
     TakeInt(bytes);  // The library's id.
-    for (Member& member : record.members)
+    for (Member& member : record.members) {
         std::visit([&](auto& value) { TakeValue(bytes, value); }, member.value);
+    }
     Require(TakeByte(bytes) == messageEnd, "the stream does not end after its object");
     return record;
 }

@@ -78,8 +78,9 @@ void CreateFileIfAbsent(const fs::path& path, std::string_view content) {
 void SetAside(const fs::path& path, std::string_view reason) {
     std::error_code error;
     fs::path aside = path.string() + ".damaged";
-    for (int number = 2; fs::exists(aside, error); ++number)
+    for (int number = 2; fs::exists(aside, error); ++number) {
         aside = fmt::format("{}.damaged{}", path.string(), number);
+    }
     fs::rename(path, aside, error);
     spdlog::error("{} is unusable ({}), so the defaults apply; {}", path.string(), reason,
                   error ? "it could not be set aside" : "it is kept as " + aside.string());

@@ -42,8 +42,9 @@ std::map<std::string, std::string> ParseQuery(std::string_view query) {
         const std::string_view pair = query.substr(0, query.find('&'));
         query.remove_prefix(std::min(pair.size() + 1, query.size()));
         const size_t equals = pair.find('=');
-        if (equals != std::string_view::npos)
+        if (equals != std::string_view::npos) {
             pairs[Decode(pair.substr(0, equals))] = Decode(pair.substr(equals + 1));
+        }
     }
     return pairs;
 }

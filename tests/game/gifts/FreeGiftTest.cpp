@@ -123,8 +123,9 @@ TEST_F(FreeGiftTest, AFailedOrLateAnswerClosesTheGiftAndNeverCausesAStorm) {
 
         EXPECT_THAT(timeRequests, AllOf(Ge(2), Le(12)));
         EXPECT_EQ(Headline(), "Error fetching time!");
-        for (const char* name : {"freeGiftScreen", "OpenFreeGift", "dot"})
+        for (const char* name : {"freeGiftScreen", "OpenFreeGift", "dot"}) {
             EXPECT_FALSE(Game().IsShown(name)) << name;
+        }
     }
 }
 

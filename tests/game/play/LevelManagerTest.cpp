@@ -14,8 +14,9 @@ protected:
             return
                 [=](engine::SceneObject& object) { std::tie(object.name, object.tag) = std::tie(name, tag); };
         };
-        for (size_t index = 0; index < 5; ++index)
+        for (size_t index = 0; index < 5; ++index) {
             Level().Items.at(index) = labelled("item" + std::to_string(index), "Item_Normal");
+        }
         Level().clouds = {labelled("cloud0", "Cloud"), labelled("cloud1", "Cloud")};
     }
 
@@ -48,8 +49,9 @@ TEST_F(Column, ASeedsLevelStaysTheSame) {
         Level().GenerateLevel();
 
         Layout layout;
-        for (const auto& child : Level().Object().Children())
+        for (const auto& child : Level().Object().Children()) {
             layout.emplace_back(child->name, child->Position());
+        }
         EXPECT_EQ(layout, expected) << heightLevel;
         Level().EraseLevel();
         Game().Step();

@@ -65,14 +65,18 @@ TEST(Casts, GoByWayOfTheJsonText) {
     EXPECT_THAT(CloudSaveSystem::CastToIntArray({10, -20}), ElementsAre(10, -20));
     EXPECT_THAT(CloudSaveSystem::CastToBoolArray({false, true}), ElementsAre(false, true));
 
-    for (const char* json : {"42.0", R"("42")", "true", "null", "[1]", "2147483648"})
+    for (const char* json : {"42.0", R"("42")", "true", "null", "[1]", "2147483648"}) {
         EXPECT_ANY_THROW(CloudSaveSystem::CastToInt(Value::parse(json))) << json;
-    for (const char* json : {R"("true")", "1", "null"})
+    }
+    for (const char* json : {R"("true")", "1", "null"}) {
         EXPECT_ANY_THROW(CloudSaveSystem::CastToBool(Value::parse(json))) << json;
-    for (const char* json : {R"("1.5")", "false", "null", "[1]"})
+    }
+    for (const char* json : {R"("1.5")", "false", "null", "[1]"}) {
         EXPECT_ANY_THROW(CloudSaveSystem::CastToFloat(Value::parse(json))) << json;
-    for (const char* json : {"[1, 2.0]", "[1, []]", R"([""])", "[[], 1]"})
+    }
+    for (const char* json : {"[1, 2.0]", "[1, []]", R"([""])", "[[], 1]"}) {
         EXPECT_ANY_THROW(CloudSaveSystem::CastToIntArray(Value::parse(json))) << json;
+    }
 }
 
 }  // namespace

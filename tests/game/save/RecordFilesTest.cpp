@@ -81,8 +81,9 @@ TEST_F(RecordFiles, ATruncatedForeignOrHostileFileIsSetAsideForTheDefaults) {
         start + "\1\0\0\0\14showTutorial\0\1\2\0\0\0\0\13"s,        // A member is missing.
         start + "\1\0\0\0\14showTutorial\0\10\2\0\0\0\0\0\0\0\13"s  // An integer member.
     };
-    for (size_t size = 0; size < changedSettings.size(); ++size)
+    for (size_t size = 0; size < changedSettings.size(); ++size) {
         files.push_back(changedSettings.substr(0, size));
+    }
 
     const fs::path aside = directory.Path() / "Quorvel.damaged";
     for (const std::string& bytes : files) {

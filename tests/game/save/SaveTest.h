@@ -26,8 +26,9 @@ protected:
         Game().Network().faultFor = [this](const http::Request& request) {
             const Request kind = KindOf(request);
             if (kind != Request::Watch && kind != Request::Other) requests.push_back(kind);
-            if (kind == Request::Milestone)
+            if (kind == Request::Milestone) {
                 milestones.push_back(services::Value::parse(request.body)["name"]);
+            }
             return faultFor ? faultFor(kind) : Fault::None;
         };
     }

@@ -42,8 +42,9 @@ protected:
 
     static void ExpectMuted(bool muted) {
         const AudioManager& audio = *AudioManager::Instance();
-        for (const AudioSource* source : audio.Object().GetAllBelow<AudioSource>())
+        for (const AudioSource* source : audio.Object().GetAllBelow<AudioSource>()) {
             EXPECT_EQ(source->IsMuted(), muted);
+        }
         const engine::Color tint = muted ? engine::Color(0.5F, 0.5F, 0.5F, 1) : engine::Color(1);
         EXPECT_EQ(audio.button1->colors.normal, tint);
         EXPECT_EQ(audio.button2->colors.normal, tint);

@@ -31,8 +31,9 @@ protected:
         Game().RunFor(5);
         EXPECT_EQ(requests, sent);
         EXPECT_TRUE(Game().IsShown("noInternetConnectionScreen"));
-        for (const char* screen : {"mainMenuScreen", "consentScreen", "bufferCanvas"})
+        for (const char* screen : {"mainMenuScreen", "consentScreen", "bufferCanvas"}) {
             EXPECT_FALSE(Game().IsShown(screen)) << screen;
+        }
     }
 
     const std::vector<Request> wholeChain{Request::SignIn, Request::ReadContent, Request::ReadPlayer,

@@ -26,8 +26,9 @@ TEST(KeyFormsTest, RefuseWhatIsAlmostRight) {
     for (const char* code : {"qvAbc456789012", "qvAbc45678901234", "xxAbc4567890123", "qvAbc-567890123"}) {
         EXPECT_FALSE(IsPublisherCode(code)) << code;
     }
-    for (const char* ending : {"", "a", "AB"})
+    for (const char* ending : {"", "a", "AB"}) {
         EXPECT_FALSE(IsAttributionApiKey(std::string(31, 'A') + ending)) << ending;
+    }
 }
 
 class HouseConsentTest : public testing::Test {

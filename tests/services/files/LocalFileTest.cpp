@@ -22,8 +22,9 @@ protected:
 
     std::vector<std::string> Listing() const {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(directory.Path()))
+        for (const auto& entry : fs::directory_iterator(directory.Path())) {
             names.push_back(entry.path().filename());
+        }
         return names;
     }
 };

@@ -14,8 +14,9 @@ constexpr int spriteSize = 96;
 }  // namespace
 
 BareWindow::BareWindow() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
         window = SDL_CreateWindow("Bare", 0, 0, windowWidth, windowHeight, 0);
+    }
     if (window) renderer = SDL_CreateRenderer(window, -1, 0);
     if (!renderer) throw std::runtime_error(SDL_GetError());
 }

@@ -62,8 +62,9 @@ public:
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.aggregate_name == "median")
+            if (run.aggregate_name == "median") {
                 milliseconds[run.run_name.function_name] = run.GetAdjustedRealTime();
+            }
         }
     }
 

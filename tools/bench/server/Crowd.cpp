@@ -50,8 +50,9 @@ CrowdResult MeasureCrowd(harness::ScratchDatabase::Kind kind) {
             const auto due = start + interval * round + interval * index / clientCount;
             std::this_thread::sleep_until(due);
             const bool saves = (index + round) % 2 == 0;
-            if (Clock::now() < due + patience)
+            if (Clock::now() < due + patience) {
                 served += saves ? players[index].Save() : players[index].Load();
+            }
             waits[index * requestsEach + round] =
                 std::chrono::duration<double, std::milli>(Clock::now() - due).count();
         }
