@@ -68,8 +68,8 @@ std::unique_ptr<http::Transport> OpenBackend(const Options& options, const platf
         {.url = options.services.backendUrl,
          .caFile = options.caFile,
          .databaseFile = engine::Application::Current().dataDirectory / backend::embeddedDatabaseName,
-         .contentFile = options.contentFile.empty() ? assets.Directory() / "content.json"
-                                                    : std::filesystem::path(options.contentFile)});
+         .contentFile =
+             options.contentFile.empty() ? assets.Content() : std::filesystem::path(options.contentFile)});
 }
 
 void FinishSaving(engine::World& world, platform::FrameLoop& loop) {

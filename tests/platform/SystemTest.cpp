@@ -11,7 +11,7 @@ auto ThrowsNaming(const std::filesystem::path& path) {
 }
 
 TEST(AssetsTest, TheBuildLeavesEverythingBesideTheProgram) {
-    EXPECT_TRUE(exists(Assets::Find().Directory() / "content.json"));
+    EXPECT_TRUE(exists(Assets::Find().Content()));
 }
 
 TEST(AssetsTest, AMissingOrEmptyFileIsNamedAtOnce) {

@@ -40,7 +40,7 @@ protected:
         harness.reset();
         spdlog::set_default_logger(std::make_shared<spdlog::logger>(""));
         if (!expectsErrors) {
-            EXPECT_THAT(Log(), testing::Not(testing::HasSubstr("Uncaught error")));
+            EXPECT_THAT(Log(), testing::Not(testing::HasSubstr(engine::uncaughtMarker)));
         }
     }
 

@@ -1,7 +1,8 @@
 #include "support/SimulatedNetwork.h"
 
-#include <future>
 #include <utility>
+
+#include "http/harness/Fetch.h"
 
 namespace support {
 
@@ -28,11 +29,7 @@ void SimulatedNetwork::ReleaseHeld() {
 }
 
 http::Response SimulatedNetwork::SendDirectly(http::Request request) {
-    const auto answer = std::make_shared<std::promise<http::Response>>();
-    std::future<http::Response> future = answer->get_future();
-    real.Send(std::move(request),
-              [answer](http::Response response) { answer->set_value(std::move(response)); });
-    return future.get();
+    return harness::Fetch(real, std::move(request));
 }
 
 }  // namespace support

@@ -99,7 +99,7 @@ void PlayAndAudit(GameHarness& game, Player& player, int runs) {
 void Play(Options options) {
     const auto errors = StartLog(options.verbose);
     const auto assets = platform::Assets::Find();
-    if (options.game.contentFile.empty()) options.game.contentFile = assets.Directory() / "content.json";
+    if (options.game.contentFile.empty()) options.game.contentFile = assets.Content();
     platform::PrepareDataDirectory(options.game.dataDirectory);
 
     GameHarness game(options.game);

@@ -5,6 +5,8 @@
 #include <mutex>
 #include <string>
 
+#include "engine/core/Guarded.h"
+
 namespace autoplay {
 
 /// The engine logs an error that a callback throws and carries on. This picks such errors out of the log.
@@ -18,7 +20,7 @@ public:
 private:
     void sink_it_(const spdlog::details::log_msg& message) override {
         const std::string_view text(message.payload.data(), message.payload.size());
-        if (first.empty() && text.starts_with("Uncaught error")) first = text;
+        if (first.empty() && text.starts_with(engine::uncaughtMarker)) first = text;
     }
     void flush_() override {}
 

@@ -44,8 +44,7 @@ PGconn* Connect(const std::string& url) {
     if (!IsWellFormed(url)) {
         throw std::runtime_error(
             "the database url is malformed: write postgresql://USER:PASSWORD@HOST:PORT/NAME, and "
-            "percent-encode "
-            "any @, / or % in the password");
+            "percent-encode any @, / or % in the password");
     }
     // The url overrides what comes before it, but not what comes after.
     const char* names[] = {"connect_timeout", "dbname", "client_encoding", nullptr};

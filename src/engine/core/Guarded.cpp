@@ -5,7 +5,7 @@
 namespace engine {
 
 void LogUncaught(const std::exception& error) {
-    spdlog::error("Uncaught error: {}", error.what());
+    spdlog::error("{}: {}", uncaughtMarker, error.what());
 }
 
 }  // namespace engine

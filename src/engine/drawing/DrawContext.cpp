@@ -12,7 +12,7 @@ Affine DrawContext::Placement(const Affine& local) const {
 }
 
 bool DrawContext::IsVisible(Vec2 pixelSize, const Affine& placement) const {
-    const Vec2 halfScreen = Vec2(screen::width, screen::height) / 2.0F;
+    const Vec2 halfScreen = screen::size / 2.0F;
     const Vec2 reach =
         (glm::abs(Vec2(placement[0])) * pixelSize.x + glm::abs(Vec2(placement[1])) * pixelSize.y) / 2.0F;
     const Vec2 gap = glm::abs(Vec2(placement[2]) - halfScreen) - halfScreen - reach;

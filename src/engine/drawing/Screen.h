@@ -8,6 +8,7 @@ namespace engine::screen {
 
 inline constexpr float width = 1080;
 inline constexpr float height = 1920;
+inline constexpr Vec2 size(width, height);
 
 inline Vec2 ToCanvas(Vec2 screenPoint) {
     return {screenPoint.x - width / 2, height / 2 - screenPoint.y};

@@ -9,10 +9,9 @@ namespace platform {
 /// Drawing and the pointer both go through it, so they cannot disagree.
 struct Letterbox {
     explicit Letterbox(glm::ivec2 outputPixels) {
-        const engine::Vec2 logical(engine::screen::width, engine::screen::height);
-        const engine::Vec2 fit = engine::Vec2(glm::max(outputPixels, 1)) / logical;
+        const engine::Vec2 fit = engine::Vec2(glm::max(outputPixels, 1)) / engine::screen::size;
         scale = glm::min(fit.x, fit.y);
-        size = glm::round(logical * scale);
+        size = glm::round(engine::screen::size * scale);
         origin = (outputPixels - size) / 2;
     }
 

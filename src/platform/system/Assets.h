@@ -14,8 +14,8 @@ public:
     /// Throws, naming the file, when one in the folder's manifest is missing, empty or unreadable.
     explicit Assets(std::filesystem::path folder);
 
-    const std::filesystem::path& Directory() const { return directory; }
     std::filesystem::path Drawing(std::string_view name) const;
+    std::filesystem::path Content() const { return directory / "content.json"; }
     std::filesystem::path Sounds() const { return directory / "sounds"; }
     std::filesystem::path Typeface() const { return directory / "Dosis-ExtraBold.otf"; }
 

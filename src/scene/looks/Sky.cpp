@@ -17,10 +17,9 @@ constexpr float halfDepthHeight = 250;
 void Sky::OnDraw(engine::DrawContext& context) {
     const float height = std::max(GetWorld().camera->Object().Position().y, 0.0F);
     const float depth = height / (height + halfDepthHeight);
-    context.painter.FillGradient({engine::screen::width, engine::screen::height},
-                                 engine::MakeAffine(engine::screen::FromCanvas(engine::Vec2(0))),
-                                 glm::mix(theme::midSky, theme::highSky, depth),
-                                 glm::mix(theme::lowSky, theme::midSky, depth));
+    context.painter.FillGradient(
+        engine::screen::size, engine::MakeAffine(engine::screen::FromCanvas(engine::Vec2(0))),
+        glm::mix(theme::midSky, theme::highSky, depth), glm::mix(theme::lowSky, theme::midSky, depth));
 }
 
 }  // namespace scene

@@ -52,8 +52,7 @@ void AddBanner(SceneObject& screen, HouseAds& ads) {
 }
 
 void AddPoster(SceneObject& screen, HouseAds& ads) {
-    auto& wash = screen.Add<engine::Gradient>(Vec2(engine::screen::width, engine::screen::height),
-                                              theme::white, theme::white);
+    auto& wash = screen.Add<engine::Gradient>(engine::screen::size, theme::white, theme::white);
     AddLabel(AddFrame(screen, theme::pill, {-290, 860}, {430, 90}), "ADVERTISEMENT", Vec2(0), theme::note,
              370);
     engine::Image& picture = AddShowpiece(screen, "", {0, 210}, 720, theme::white);

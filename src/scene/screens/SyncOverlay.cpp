@@ -10,8 +10,7 @@ game::DataSyncBuffer& AddSyncOverlay(SceneObject& canvas, const Managers& manage
     SceneObject& screen = AddBlockingScreen(canvas, "bufferCanvas");
     // It blocks at once, but a quick save is over before anything shows.
     screen.Add<FadeIn>(0.35F);
-    screen.Add<engine::Gradient>(Vec2(engine::screen::width, engine::screen::height), theme::shade,
-                                 theme::shade);
+    screen.Add<engine::Gradient>(engine::screen::size, theme::shade, theme::shade);
 
     SceneObject& card = AddFrame(screen, theme::panel, Vec2(0), {560, 480});
     auto& overlay = canvas.Add<game::DataSyncBuffer>();

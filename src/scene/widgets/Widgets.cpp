@@ -10,7 +10,6 @@
 namespace scene {
 namespace {
 
-const Vec2 screenSize(engine::screen::width, engine::screen::height);
 /// A button's face lies this far above its centre, because of its lower lip.
 constexpr float buttonFaceLift = 7;
 constexpr float buttonPadding = 34;
@@ -103,13 +102,13 @@ SceneObject& AddScreen(SceneObject& canvas, std::string name) {
 SceneObject& AddBlockingScreen(SceneObject& canvas, std::string name) {
     SceneObject& screen = AddScreen(canvas, std::move(name));
     // Larger than the screen, since a press can also land on the letterbox.
-    screen.Add<engine::Image>("", screenSize * 100.0F).takesPresses = true;
+    screen.Add<engine::Image>("", engine::screen::size * 100.0F).takesPresses = true;
     return screen;
 }
 
 SceneObject& AddGardenScreen(SceneObject& canvas, std::string name) {
     SceneObject& screen = AddBlockingScreen(canvas, std::move(name));
-    screen.Add<engine::Gradient>(screenSize, theme::midSky, theme::lowSky);
+    screen.Add<engine::Gradient>(engine::screen::size, theme::midSky, theme::lowSky);
     AddDriftingCloud(screen, "cloud_1", {-370, 420}, {520, 260}, 19);
     AddDriftingCloud(screen, "cloud_2", {390, 640}, {420, 220}, 13);
     AddDriftingCloud(screen, "cloud_3", {330, -150}, {620, 240}, 23);
@@ -119,7 +118,7 @@ SceneObject& AddGardenScreen(SceneObject& canvas, std::string name) {
 
 SceneObject& AddShadedScreen(SceneObject& canvas, std::string name) {
     SceneObject& screen = AddBlockingScreen(canvas, std::move(name));
-    screen.Add<engine::Gradient>(screenSize, theme::shade, theme::shade);
+    screen.Add<engine::Gradient>(engine::screen::size, theme::shade, theme::shade);
     return screen;
 }
 

@@ -16,7 +16,7 @@ constexpr float weavePixels = 280;
 /// The banner stays, since it is drawn in every frame of a fall. The offers between runs go.
 std::filesystem::path WriteContent(const platform::Assets& assets, const std::filesystem::path& folder,
                                    int heightLevel) {
-    auto content = nlohmann::json::parse(std::ifstream(assets.Directory() / "content.json"));
+    auto content = nlohmann::json::parse(std::ifstream(assets.Content()));
     content["HeightLevel"] = heightLevel;
     content["SmashLevel"] = 1000;
     for (const char* offer :
