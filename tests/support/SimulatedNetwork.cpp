@@ -17,6 +17,15 @@ void SimulatedNetwork::Send(http::Request request, Callback done) {
             return done({.error = "the answer was lost"});
         case Fault::Unavailable:
             return done({.status = 503});
+        case Fault::TooMany:
+            return done({.status = 429});
+        case Fault::BadGateway:
+            return done({.status = 502, .body = "<html>\r\nBad gateway\r\n</html>"});
+        case Fault::GatewayTimeout:
+            SendDirectly(std::move(request));
+            return done({.status = 504});
+        case Fault::Conflict:
+            return done({.status = 412});
         case Fault::Refuse:
             return done({.status = 403});
         case Fault::Hold:

@@ -19,6 +19,12 @@ public:
         LoseAnswer,
         /// 503, unhandled.
         Unavailable,
+        /// 429, 502 and 504, as from a proxy in front of the backend. Only the last was handled.
+        TooMany,
+        BadGateway,
+        GatewayTimeout,
+        /// 412, unhandled.
+        Conflict,
         /// 403, unhandled.
         Refuse,
         /// It stays on its way until `ReleaseHeld`.

@@ -1,6 +1,7 @@
 #include "services/cloud/DocumentClient.h"
 
 #include "engine/core/World.h"
+#include "engine/tasks/Waits.h"
 #include "services/Tokens.h"
 #include "services/web/PercentCoding.h"
 
@@ -91,9 +92,9 @@ http::Request DocumentClient::ConditionalWriteRequest(const Snapshot& basis, con
     return request;
 }
 
-engine::Async<WriteResult> DocumentClient::Write(http::Request request) {
+engine::Async<WriteResult> DocumentClient::Write(http::Request request, int attempts) {
     const engine::Promise<WriteResult> result(GetWorld().mailbox);
-    StartTask(Commit(std::move(request), result));
+    StartTask(Commit(std::move(request), attempts, result));
     return result.GetAsync();
 }
 
@@ -107,10 +108,15 @@ engine::Task DocumentClient::Fetch(std::string path, engine::Promise<Outcome<Sna
     }
 }
 
-engine::Task DocumentClient::Commit(http::Request request, engine::Promise<WriteResult> result) {
-    const auto write = web.Send(request, WebClient::aFewTimes);
+engine::Task DocumentClient::Commit(http::Request request, int attempts,
+                                    engine::Promise<WriteResult> result) {
+    const auto write = web.Send(request, attempts);
     const http::Response response = co_await write;
-    result.Complete(ToWriteResult(response));
+    const WriteResult outcome = ToWriteResult(response);
+    const bool isConflict = outcome.status == WriteResult::Status::Conflict;
+    if (isConflict && conflictBackOff > 0) co_await engine::RealSeconds(conflictBackOff);
+    conflictBackOff = isConflict ? WebClient::NextBackOff(conflictBackOff) : 0;
+    result.Complete(outcome);
 }
 
 engine::Task DocumentClient::Transact(std::string path, TransactionBody body,
@@ -124,9 +130,8 @@ engine::Task DocumentClient::Transact(std::string path, TransactionBody body,
             const Snapshot basis = ToSnapshot(path, document);
 
             const auto write =
-                web.Send(ConditionalWriteRequest(basis, body(basis), key), WebClient::untilAnswered);
-            const http::Response receipt = co_await write;
-            outcome = ToWriteResult(receipt);
+                Write(ConditionalWriteRequest(basis, body(basis), key), WebClient::untilAnswered);
+            outcome = co_await write;
         }
     } catch (const std::exception& error) {
         outcome = {WriteResult::Status::Failed, error.what()};

@@ -44,14 +44,16 @@ private:
     http::Request WriteRequest(const std::string& path, const Fields& fields, const std::string& key) const;
     http::Request ConditionalWriteRequest(const Snapshot& basis, const Fields& fields,
                                           const std::string& key) const;
-    engine::Async<WriteResult> Write(http::Request request);
+    engine::Async<WriteResult> Write(http::Request request, int attempts = WebClient::aFewTimes);
 
     engine::Task Fetch(std::string path, engine::Promise<Outcome<Snapshot>> snapshot);
-    engine::Task Commit(http::Request request, engine::Promise<WriteResult> result);
+    engine::Task Commit(http::Request request, int attempts, engine::Promise<WriteResult> result);
     engine::Task Transact(std::string path, TransactionBody body, engine::Promise<WriteResult> result);
 
     WebClient& web;
     const AnonymousAuth& auth;
+    /// How long to hold back the news of the next conflict, since whoever hears it tries again at once.
+    float conflictBackOff = 0;
 };
 
 }  // namespace services

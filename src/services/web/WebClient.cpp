@@ -12,7 +12,7 @@ constexpr float firstBackOff = 0.1F;
 constexpr float longestBackOff = 2;
 
 bool IsWorthResending(const http::Response& response) {
-    return response.status == 0 || response.status == 408 || response.status >= 500;
+    return response.status == 0 || response.status == 408 || response.status == 429 || response.status >= 500;
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ engine::Async<http::Response> WebClient::Send(http::Request request, int attempt
 }
 
 engine::Task WebClient::Resend(http::Request request, int attempts, engine::Promise<http::Response> answer) {
-    for (float backOff = firstBackOff;; backOff = std::min(backOff * 2, longestBackOff)) {
+    for (float backOff = firstBackOff;; backOff = NextBackOff(backOff)) {
         const auto sent = Send(request);
         http::Response response = co_await sent;
         if (!IsWorthResending(response) || --attempts == 0) {
@@ -45,6 +45,10 @@ engine::Async<bool> WebClient::Probe(std::chrono::milliseconds timeout) {
     transport.Send({.method = "HEAD", .url = pingURL, .timeout = timeout},
                    [reachable](const http::Response& response) { reachable.Complete(response.Succeeded()); });
     return reachable.GetAsync();
+}
+
+float WebClient::NextBackOff(float seconds) {
+    return std::clamp(seconds * 2, firstBackOff, longestBackOff);
 }
 
 std::string WebClient::Describe(const http::Response& response) {

@@ -20,11 +20,14 @@ public:
     WebClient(http::Transport& transport, std::string pingURL)
         : transport(transport), pingURL(std::move(pingURL)) {}
 
-    /// Tries up to `attempts` times, with back-off, while the connection is lost, times out or meets a 5xx.
+    /// Tries up to `attempts` times, with back-off, while the connection is lost or times out, or the answer
+    /// is 429 or 5xx.
     engine::Async<http::Response> Send(http::Request request, int attempts = once);
     /// Whether a HEAD request to the probe address succeeds in time.
     engine::Async<bool> Probe(std::chrono::milliseconds timeout);
 
+    /// The pause to follow one of `seconds`, which may be 0.
+    static float NextBackOff(float seconds);
     /// One line on why a response is not a success.
     static std::string Describe(const http::Response& response);
     /// A configured address, fit to have a path put after it.

@@ -70,7 +70,8 @@ TEST_F(Transaction, IsAppliedExactlyOnceWhicheverRequestFailsAndHowever) {
     int coins = 100;
     for (const Request request :
          {Request::Probe, Request::ReadPlayer, Request::Write, Request::ReadContent}) {
-        for (const Fault fault : {Fault::LoseRequest, Fault::LoseAnswer, Fault::Unavailable}) {
+        for (const Fault fault : {Fault::LoseRequest, Fault::LoseAnswer, Fault::Unavailable, Fault::TooMany,
+                                  Fault::BadGateway, Fault::GatewayTimeout}) {
             // Twelve is more than any single request outside a transaction is tried.
             for (const int times : {1, 12}) {
                 SCOPED_TRACE(testing::PrintToString(std::tuple(request, fault, times)));
@@ -105,6 +106,20 @@ TEST_F(Transaction, AnotherWritersCoinsSurviveAndTheMilestoneIsSentOnce) {
     EXPECT_EQ(Stored("HeightLevel"), 60);
     EXPECT_THAT(Record().IsEventOnce, ElementsAre(true));
     EXPECT_THAT(milestones, ElementsAre("bzk_Player_Reached_60_heightlevel"));
+}
+
+TEST_F(Transaction, OneConflictIsRetriedAtOnceAndMoreWithBackOffAlsoAtStartUp) {
+    const auto expectBackOff = [&](const std::function<void()>& write) {
+        std::vector<double> sentAt;
+        Spoil(Request::Write, Fault::Conflict, 8, [&] { sentAt.push_back(Now()); });
+        write();
+        ASSERT_EQ(sentAt.size(), 8);
+        EXPECT_LT(sentAt[1] - sentAt[0], 0.15);
+        EXPECT_NEAR(sentAt[7] - sentAt[6], 2, 0.2);
+    };
+    expectBackOff([&] { Start(); });
+    expectBackOff([&] { Modify({{"TotalCurrency", 7}}); });
+    EXPECT_EQ(Stored("TotalCurrency"), 107);
 }
 
 TEST_F(Transaction, ALostAnswerIsNotMistakenForAConflictWhenAnotherWriterFollows) {
