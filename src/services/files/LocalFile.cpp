@@ -53,10 +53,22 @@ bool LinkUnlessTaken(const char* from, const char* to) {
     return RenameOver(from, to);  // A file system without hard links.
 }
 
+/// Renames a damaged file out of the way, so that nothing in it is lost.
+void SetAside(const fs::path& path, std::string_view reason) {
+    std::error_code error;
+    fs::path aside = path.string() + ".damaged";
+    for (int number = 2; fs::exists(aside, error); ++number) {
+        aside = fmt::format("{}.damaged{}", path.string(), number);
+    }
+    fs::rename(path, aside, error);
+    spdlog::error("{} is unusable ({}), so the defaults apply; {}", path.string(), reason,
+                  error ? "it could not be set aside" : "it is kept as " + aside.string());
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const fs::path& path) {
-    if (!fs::exists(path)) return std::nullopt;
+    if (!fs::exists(fs::symlink_status(path))) return std::nullopt;
     const std::uintmax_t size = fs::file_size(path);
     if (size > largestFile) throw std::runtime_error(path.string() + " is too large");
 
@@ -75,15 +87,25 @@ void CreateFileIfAbsent(const fs::path& path, std::string_view content) {
     WriteThroughDraft(path, content, LinkUnlessTaken);
 }
 
-void SetAside(const fs::path& path, std::string_view reason) {
-    std::error_code error;
-    fs::path aside = path.string() + ".damaged";
-    for (int number = 2; fs::exists(aside, error); ++number) {
-        aside = fmt::format("{}.damaged{}", path.string(), number);
+bool LoadFile(const fs::path& path, const std::function<void(const std::string&)>& parse) {
+    std::optional<std::string> bytes;
+    try {
+        bytes = ReadFile(path);
+        if (bytes) parse(*bytes);
+        return bytes.has_value();
+    } catch (const std::exception& error) {
+        if (bytes) {
+            SetAside(path, error.what());
+        } else {
+            spdlog::error("{} is left as it is, and the defaults apply: {}", path.string(), error.what());
+        }
+        return false;
     }
-    fs::rename(path, aside, error);
-    spdlog::error("{} is unusable ({}), so the defaults apply; {}", path.string(), reason,
-                  error ? "it could not be set aside" : "it is kept as " + aside.string());
+}
+
+void SaveFile(const fs::path& path, std::string_view content) {
+    ReadFile(path);  // What cannot be read may be anybody's, so this throws before it is lost.
+    ReplaceFile(path, content);
 }
 
 }  // namespace services

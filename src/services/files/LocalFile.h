@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +15,11 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 void ReplaceFile(const std::filesystem::path& path, std::string_view content);
 /// Leaves a file that is already there as it is.
 void CreateFileIfAbsent(const std::filesystem::path& path, std::string_view content);
-/// Renames an unusable file out of the way, so that nothing in it is lost, and logs why. Never throws.
-void SetAside(const std::filesystem::path& path, std::string_view reason);
+
+/// For a file that the game can do without: whether its bytes were read and `parse` took them. Bytes that
+/// make `parse` throw are set aside; what cannot be read stays where it is. Logs, and never throws.
+bool LoadFile(const std::filesystem::path& path, const std::function<void(const std::string&)>& parse);
+/// As `ReplaceFile`, but never over something that cannot be read.
+void SaveFile(const std::filesystem::path& path, std::string_view content);
 
 }  // namespace services

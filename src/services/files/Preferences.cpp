@@ -7,15 +7,13 @@
 namespace services {
 
 Preferences::Preferences(std::filesystem::path path) : file(std::move(path)) {
-    try {
-        nlohmann::json stored = nlohmann::json::parse(ReadFile(file).value_or("{}"));
+    LoadFile(file, [this](const std::string& bytes) {
+        nlohmann::json stored = nlohmann::json::parse(bytes);
         const bool isFlat =
             std::ranges::all_of(stored, [](const auto& value) { return value.is_primitive(); });
         if (!stored.is_object() || !isFlat) throw std::runtime_error("not a flat JSON object");
         values = std::move(stored);
-    } catch (const std::exception& error) {
-        SetAside(file, error.what());
-    }
+    });
 }
 
 std::string Preferences::GetString(const std::string& key) const {
@@ -25,7 +23,7 @@ std::string Preferences::GetString(const std::string& key) const {
 
 bool Preferences::Save() const {
     try {
-        ReplaceFile(file, values.dump(2) + "\n");
+        SaveFile(file, values.dump(2) + "\n");
         return true;
     } catch (const std::exception& error) {
         spdlog::error("Preferences: {}", error.what());

@@ -12,26 +12,23 @@ namespace services {
 template <class Data>
 void SaveRecordFile(const std::filesystem::path& path, const Data& data) {
     try {
-        ReplaceFile(path, data.ToRecord().Serialise());
+        SaveFile(path, data.ToRecord().Serialise());
     } catch (const std::exception& error) {
         spdlog::error("{} was not saved: {}", Data::className, error.what());
     }
 }
 
-/// A missing file is made from the defaults. So is an unusable one, after it has been set aside.
+/// A missing file is made from the defaults. So is a damaged one, after it has been set aside.
 template <class Data>
 Data LoadRecordFile(const std::filesystem::path& path) {
-    try {
-        if (const std::optional<std::string> bytes = ReadFile(path)) {
-            const BinaryRecord record = BinaryRecord::Parse(*bytes);
-            if (record.className != Data::className) throw std::runtime_error("it holds another class");
-            return Data::FromRecord(record);
-        }
-    } catch (const std::exception& error) {
-        SetAside(path, error.what());
-    }
-    SaveRecordFile(path, Data());
-    return Data();
+    Data data;
+    const bool loaded = LoadFile(path, [&](const std::string& bytes) {
+        const BinaryRecord record = BinaryRecord::Parse(bytes);
+        if (record.className != Data::className) throw std::runtime_error("it holds another class");
+        data = Data::FromRecord(record);
+    });
+    if (!loaded) SaveRecordFile(path, data);
+    return data;
 }
 
 }  // namespace services

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "game/gifts/SaveSystemGifts.h"
 #include "game/save/LocalSaveSystem.h"
 #include "services/files/LocalFile.h"
@@ -93,6 +95,31 @@ TEST_F(RecordFiles, ATruncatedForeignOrHostileFileIsSetAsideForTheDefaults) {
         EXPECT_EQ(ReadFile(aside), bytes);
         EXPECT_EQ(ReadFile(settingsFile), defaultSettings);
         fs::remove(aside);
+    }
+}
+
+TEST_F(RecordFiles, WhatCannotBeReadIsNeitherMovedNorWrittenOver) {
+    const std::function<void(const fs::path&)> makers[] = {
+        [](const fs::path& path) { fs::create_directory(path); },
+        [](const fs::path& path) { fs::create_directory_symlink(".", path); },
+        [](const fs::path& path) { fs::create_symlink("unmounted", path); },
+        [](const fs::path& path) { std::ofstream(path) << std::string(2 << 20, 'x'); }};
+    const auto inode = [](const fs::path& path) {
+        struct stat status {};
+        lstat(path.c_str(), &status);
+        return status.st_ino;
+    };
+    const fs::path preferencesFile = directory.Path() / "preferences.json";
+    for (const auto& make : makers) {
+        for (const fs::path& file : {settingsFile, preferencesFile}) {
+            SCOPED_TRACE(testing::PrintToString(std::pair(&make - makers, file)));
+            fs::remove(file);
+            make(file);
+            const ino_t before = inode(file);
+            LocalSaveSystem::Save(LocalSaveSystem::Load());
+            services::Preferences(preferencesFile).Save();
+            EXPECT_EQ(inode(file), before);
+        }
     }
 }
 

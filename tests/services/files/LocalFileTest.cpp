@@ -61,14 +61,11 @@ TEST_F(LocalFile, PreferencesKeepWhatWasSavedAndWhatOthersPutThere) {
 }
 
 TEST_F(LocalFile, EachDamagedPreferencesFileIsSetAsideUnderANameOfItsOwn) {
-    const std::string tooLarge = R"({"key": "value"})" + std::string(1 << 20, ' ');
-    for (const std::string& damaged :
-         {std::string(R"({"key": "val)"), std::string("[]"), std::string(R"({"key": {}})"), tooLarge}) {
+    for (const char* damaged : {R"({"key": "val)", "[]", R"({"key": {}})"}) {
         ReplaceFile(file, damaged);
         EXPECT_EQ(services::Preferences(file).GetString("key"), "");
     }
-    EXPECT_THAT(Listing(),
-                UnorderedElementsAre("file.damaged", "file.damaged2", "file.damaged3", "file.damaged4"));
+    EXPECT_THAT(Listing(), UnorderedElementsAre("file.damaged", "file.damaged2", "file.damaged3"));
     EXPECT_EQ(ReadFile(directory.Path() / "file.damaged2"), "[]");
 }
 
