@@ -54,7 +54,7 @@ game::AudioManager& AddAudio(SceneObject& root) {
 Managers AddManagers(SceneObject& root, const services::Services& services, const SceneSettings& settings) {
     const SceneObject& host = AddHost(root, services, settings);
     SceneObject& object = root.AddChild("Managers");
-    object.Add<game::AttributionLiveOps>(services.attribution);
+    object.Add<game::AttributionLiveOps>(services.attribution, services.consent);
     object.Add<game::ActionTimer>();
     const Managers managers{.game = object.Add<game::GameManager>(),
                             .texts = object.Add<game::TextManager>(),

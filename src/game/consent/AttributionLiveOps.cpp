@@ -49,6 +49,8 @@ Task AttributionLiveOps::InitializeAttributionInfoFetch() {
     }
     const auto quiet = Until(IsQuietEnoughToSave);
     co_await quiet;
+    // The reply is seconds old. From here on the overlay keeps the player from changing their mind.
+    if (!consent.AllowsTracking()) attribution_AdvertisementId = attribution_ClickId = "";
     const Modifications newMods{{"AdNetwork", attribution_AdNetwork},
                                 {"AdvertisementId", attribution_AdvertisementId},
                                 {"ClickId", attribution_ClickId}};

@@ -3,6 +3,7 @@
 #include "engine/drawing/Text.h"
 #include "game/SingleInstance.h"
 #include "services/attribution/AttributionService.h"
+#include "services/consent/ConsentService.h"
 
 namespace game {
 
@@ -10,7 +11,8 @@ namespace game {
 /// the install's attribution data into it.
 class AttributionLiveOps : public SingleInstance<AttributionLiveOps> {
 public:
-    explicit AttributionLiveOps(services::AttributionService& provider) : provider(provider) {}
+    AttributionLiveOps(services::AttributionService& provider, const services::ConsentService& consent)
+        : provider(provider), consent(consent) {}
 
     /// Null until `ConnectAttribution`.
     services::AttributionService* attributionInstance = nullptr;
@@ -32,6 +34,7 @@ private:
     void KeepReply(const services::AttributionService::Reply& reply);
 
     services::AttributionService& provider;
+    const services::ConsentService& consent;
     std::string attribution_AdNetwork;
 };
 

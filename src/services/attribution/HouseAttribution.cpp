@@ -11,6 +11,7 @@ namespace services {
 namespace {
 
 constexpr auto advertisingIdKey = "Attribution_AdvertisingId";
+constexpr auto impressionName = "ad_impression";
 
 /// The referrer is outside input, and what it yields is stored in the player's document for good.
 std::string Printable(std::string text) {
@@ -28,15 +29,13 @@ void HouseAttribution::SetApiKey(const std::string& key) {
 
 void HouseAttribution::Connect() {
     connected = hasValidKey;
-    for (std::string& event : std::exchange(heldBack, {})) StartTask(Post(std::move(event)));
+    for (nlohmann::json& event : std::exchange(heldBack, {})) StartTask(Post(std::move(event)));
 }
 
 void HouseAttribution::SubscribeToAdImpressions() {
     for (const AdFormat format : {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded}) {
         ads.Events(format).revenuePaid.Subscribe(*this, [this](const AdInfo& ad) {
-            StartTask(
-                Post(nlohmann::json{{"name", "ad_impression"}, {"unit", ad.unitId}, {"revenue", ad.revenue}}
-                         .dump()));
+            StartTask(Post({{"name", impressionName}, {"unit", ad.unitId}, {"revenue", ad.revenue}}));
         });
     }
 }
@@ -46,7 +45,7 @@ void HouseAttribution::RequestAttribution(std::function<void(const Reply&)> call
 }
 
 void HouseAttribution::SendEvent(const std::string& name) {
-    StartTask(Post(nlohmann::json{{"name", name}}.dump()));
+    StartTask(Post({{"name", name}}));
 }
 
 AttributionService::Reply HouseAttribution::MakeReply() {
@@ -56,8 +55,9 @@ AttributionService::Reply HouseAttribution::MakeReply() {
     auto query = ParseQuery(referrer);
     const std::string network = Printable(query["utm_source"]);
     Reply::value_type reply{{"ad_network", network.empty() ? "organic" : network}};
+    if (!consent.AllowsTracking()) return reply;
     if (query.contains("click_id")) reply["click_id"] = Printable(query["click_id"]);
-    if (consent.AllowsTracking()) reply["advertising_id"] = AdvertisingId();
+    reply["advertising_id"] = AdvertisingId();
     return reply;
 }
 
@@ -69,17 +69,19 @@ std::string HouseAttribution::AdvertisingId() {
     return preferences.GetString(advertisingIdKey);
 }
 
-engine::Task HouseAttribution::Post(std::string event) {
+engine::Task HouseAttribution::Post(nlohmann::json event) {
     if (!connected) co_return;
+    // Asked here, since an impression that was held back may have outlived its consent.
+    if (event["name"] == impressionName && !consent.AllowsTracking()) co_return;
     http::Request request = auth.Authorised("POST", "/v1/events");
-    request.body = event;
+    request.body = event.dump();
     // Only once: an event whose answer was lost may well have been stored.
     const auto sent = web.Send(request);
     const http::Response response = co_await sent;
     if (response.Succeeded()) co_return;
 
     spdlog::error("Attribution: an event was not taken: {}", WebClient::Describe(response));
-    if (response.status == 503) heldBack.push_back(event);
+    if (response.status == 429 || response.status == 503) heldBack.push_back(event);
 }
 
 }  // namespace services

@@ -11,6 +11,7 @@
 namespace services {
 
 /// Our own attribution provider: events go to the backend, and the reply comes from the install's referrer.
+/// Without consent it sends no impression, and gives the network's name alone.
 class HouseAttribution : public engine::Component, public AttributionService {
 public:
     HouseAttribution(WebClient& web, const AnonymousAuth& auth, const ConsentService& consent, AdService& ads,
@@ -31,7 +32,7 @@ public:
 private:
     Reply MakeReply();
     std::string AdvertisingId();
-    engine::Task Post(std::string event);
+    engine::Task Post(nlohmann::json event);
 
     WebClient& web;
     const AnonymousAuth& auth;
@@ -43,7 +44,7 @@ private:
     bool hasValidKey = false;
     bool connected = false;
     /// Events that the backend surely has not stored. The next `Connect` posts them.
-    std::vector<std::string> heldBack;
+    std::vector<nlohmann::json> heldBack;
 };
 
 }  // namespace services

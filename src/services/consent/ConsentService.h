@@ -27,7 +27,7 @@ public:
     virtual void Start(const std::string& publisherCode, bool showTrackingPrompt) = 0;
     /// The IAB TCF string, empty until the player has chosen.
     virtual std::string TcString() const = 0;
-    /// Whether the player allows an advertising identifier.
+    /// Whether the player allows identifiers to be kept, and advertisements to be measured.
     virtual bool AllowsTracking() const = 0;
     virtual void ShowConsentScreen() = 0;
     virtual void ShowUsPrivacyScreen() = 0;

@@ -89,7 +89,9 @@ TEST_F(AttributionTest, TheReferrerIsStoredOnceWithAnAdvertisingIdAfterConsent) 
     EXPECT_EQ(StoredText("AdNetwork"), "elsewhere");
 }
 
-TEST_F(AttributionTest, NothingIsStoredBeforeTheAnswerAndNoIdAfterARejection) {
+TEST_F(AttributionTest, NothingIsStoredBeforeTheAnswerAndNoIdOrImpressionAfterARejection) {
+    options.services.installReferrer = "click_id=c";
+    RecordEvents();
     StartAtQuestion();
     Game().RunFor(7);
     EXPECT_EQ(StoredText("AdNetwork"), "");
@@ -103,6 +105,35 @@ TEST_F(AttributionTest, NothingIsStoredBeforeTheAnswerAndNoIdAfterARejection) {
     EXPECT_EQ(label.GetText(), "Attribution Info:\nKey: ad_network, Value: organic\n");
     EXPECT_EQ(StoredText("AdNetwork"), "organic");
     EXPECT_EQ(StoredText("AdvertisementId"), "");
+    EXPECT_EQ(StoredText("ClickId"), "");
+
+    EXPECT_TRUE(Game().IsShown("Banner"));
+    Game().Services().attribution.SendEvent("milestone");
+    EXPECT_THAT(events, ElementsAre("milestone"));
+}
+
+TEST_F(AttributionTest, WhatWasWaitingToBeSentStaysHereOnceConsentIsWithdrawn) {
+    options.services.installReferrer = "utm_source=gazette&click_id=c";
+    for (const auto& [screen, refusal] : {std::pair("Privacy", "Reject"), {"UsPrivacy", "Opt out"}}) {
+        SCOPED_TRACE(refusal);
+        for (const char* file : {"identity.json", "preferences.json"}) {
+            std::filesystem::remove(directory.Path() / file);
+        }
+        RecordEvents(Fault::Unavailable);
+        StartAtQuestion();
+        Game().Press("Accept");
+        Game().RunFor(4);
+        ASSERT_THAT(std::exchange(events, {}), Not(IsEmpty()));
+        for (const char* button : {"Settings", screen, refusal}) Game().Press(button);
+
+        Game().World().Suspend();
+        Game().World().Resume();
+        Game().RunFor(4);
+        EXPECT_EQ(StoredText("AdNetwork"), "gazette");
+        EXPECT_EQ(StoredText("AdvertisementId"), "");
+        EXPECT_EQ(StoredText("ClickId"), "");
+        EXPECT_THAT(events, IsEmpty());
+    }
 }
 
 TEST_F(AttributionTest, TheSaveWaitsForTheConnection) {
@@ -135,9 +166,9 @@ TEST_F(AttributionTest, ImpressionsAndMilestonesArePostedWithoutHoldingUpTheGame
 
 TEST_F(AttributionTest, AResumeSendsAgainOnlyWhatTheBackendSurelyLacks) {
     StartAtMenu();
-    for (const Fault fault : {Fault::LoseAnswer, Fault::Unavailable}) {
+    for (const Fault fault : {Fault::LoseAnswer, Fault::Unavailable, Fault::TooMany}) {
         RecordEvents(fault);
-        Game().Services().attribution.SendEvent(fault == Fault::Unavailable ? "refused" : "unanswered");
+        Game().Services().attribution.SendEvent(fault == Fault::LoseAnswer ? "unanswered" : "refused");
         Game().RunFor(0.1F);
     }
     events.clear();
@@ -147,7 +178,7 @@ TEST_F(AttributionTest, AResumeSendsAgainOnlyWhatTheBackendSurelyLacks) {
         Game().World().Resume();
         Game().RunFor(0.1F);
     }
-    EXPECT_THAT(events, ElementsAre("refused"));
+    EXPECT_THAT(events, ElementsAre("refused", "refused"));
 }
 
 }  // namespace
