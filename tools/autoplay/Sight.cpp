@@ -2,6 +2,7 @@
 
 #include "engine/drawing/Text.h"
 #include "engine/input/Raycaster.h"
+#include "game/PlainText.h"
 
 namespace autoplay {
 
@@ -28,8 +29,10 @@ std::int64_t NumberOn(engine::SceneObject& object) {
     for (const engine::Text* label : object.GetAllBelow<engine::Text>()) {
         std::string text = label->GetText();
         if (text.starts_with(coin)) text.erase(0, coin.size());
-        std::erase(text, ',');
-        if (!text.empty() && text.find_first_not_of("-0123456789") == text.npos) return std::stoll(text);
+        std::string digits = text;
+        std::erase_if(digits, [](char letter) { return letter != '-' && (letter < '0' || letter > '9'); });
+        const int number = std::atoi(digits.c_str());
+        if (text == std::to_string(number) || text == game::GroupDigits(number)) return number;
     }
     throw std::runtime_error(object.name + " shows no number");
 }
