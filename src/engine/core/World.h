@@ -58,6 +58,7 @@ public:
     void Suspend();
     void Resume();
     bool IsSuspended() const { return suspensions > 0; }
+    int Suspensions() const { return suspensions; }
     bool MayRun(const SceneObject& object) const { return !IsSuspended() || object.RunsWhileSuspended(); }
 
 private:

@@ -90,7 +90,9 @@ void HouseAds::CloseFullScreen() {
 }
 
 void HouseAds::OnFrame() {
-    if (showing) showing->secondsLeft = std::max(showing->secondsLeft - GetClock().UnscaledDelta(), 0.0F);
+    // One suspension is the advertisement's own. Another means that nobody is watching.
+    if (!showing || GetWorld().Suspensions() > 1) return;
+    showing->secondsLeft = std::max(showing->secondsLeft - GetClock().UnscaledDelta(), 0.0F);
 }
 
 void HouseAds::CoverScreen(const AdInfo& ad, float seconds) {

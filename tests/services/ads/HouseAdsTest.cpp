@@ -86,6 +86,15 @@ TEST_F(HouseAdsTest, ARewardIsEarnedAfterFiveSecondsAndComesAtTheClose) {
     EXPECT_FALSE(world.IsSuspended());
 }
 
+TEST_F(HouseAdsTest, TimeBehindAMinimisedWindowEarnsNothing) {
+    LoadAndShow(AdFormat::Rewarded);
+    world.Suspend();
+    HeardIn(10);
+    world.Resume();
+    HeardIn(1);
+    EXPECT_NEAR(ads.FullScreen()->secondsLeft, 4, 0.01);
+}
+
 TEST_F(HouseAdsTest, AnInterstitialHoldsTheScreenAloneForAMomentAndEarnsNothing) {
     ads.Load(AdFormat::Rewarded, "house-second");
     HeardIn(1);
