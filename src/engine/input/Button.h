@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 
 #include "engine/core/Component.h"
 #include "engine/drawing/Color.h"
@@ -29,6 +30,8 @@ public:
     ColorBlock colors;
     float highlightedScale = 1;
     float pressedScale = 1;
+    /// A press that strays further than this, in logical pixels, is a drag and clicks nothing.
+    float dragThreshold = std::numeric_limits<float>::infinity();
     State state = State::Normal;
 
     void OnEnable() override;

@@ -53,15 +53,18 @@ Button* EventSystem::ButtonAt(Vec2 position) const {
 
 bool EventSystem::Press(Vec2 position) {
     pressed = ButtonAt(position);
+    pressedAt = position;
     return ObjectAt(position) != nullptr;
 }
 
 void EventSystem::Release(Vec2 position) {
+    DropIfDragged(position);
     Button* button = std::exchange(pressed, {}).Get();
     if (button && button == ButtonAt(position)) Guarded(button->onClick);
 }
 
 void EventSystem::Hover(Vec2 position) {
+    DropIfDragged(position);
     if (hovered) hovered->state = Button::State::Normal;
     hovered = ButtonAt(position);
     if (!hovered) return;
@@ -70,6 +73,10 @@ void EventSystem::Hover(Vec2 position) {
     } else if (!GetWorld().pointer.IsHeld()) {
         hovered->state = Button::State::Highlighted;
     }
+}
+
+void EventSystem::DropIfDragged(Vec2 position) {
+    if (pressed && glm::distance(position, pressedAt) > pressed->dragThreshold) pressed = {};
 }
 
 }  // namespace engine

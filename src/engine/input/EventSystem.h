@@ -22,9 +22,11 @@ public:
 private:
     /// The topmost object with an image that takes presses here.
     SceneObject* ObjectAt(Vec2 position) const;
+    void DropIfDragged(Vec2 position);
 
     Ref<Button> hovered;
     Ref<Button> pressed;
+    Vec2 pressedAt{0};
 };
 
 }  // namespace engine

@@ -64,7 +64,8 @@ int LevelManager::randomItemIndexFunction() {
 }
 
 void LevelManager::EraseLevel() {
-    for (const char* tag : {tags::player, tags::normalItem, tags::obstacle, tags::rareItem, tags::cloud}) {
+    for (const char* tag :
+         {tags::player, tags::normalItem, tags::obstacle, tags::rareItem, tags::cloud, tags::effect}) {
         for (SceneObject* object : GetWorld().FindAllWithTag(tag)) object->Destroy();
     }
     slingShot->SetActive(false);

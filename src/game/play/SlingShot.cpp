@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/drawing/Camera.h"
 #include "game/play/PlayerEngine.h"
+#include "game/save/DataSyncBuffer.h"
 #include "game/sound/AudioManager.h"
 
 namespace game {
@@ -32,7 +33,8 @@ void SlingShot::OnStart() {
 
 void SlingShot::OnPointerUp() {
     if (!player) return;
-    if (player->Position().y <= launchDepth) {
+    // The overlay stops new presses, but not the end of a pull that began before it.
+    if (player->Position().y <= launchDepth && !DataSyncBuffer::synchronizing) {
         Launch();
     } else {
         player->SetPosition(PlayerEngine::restPosition);

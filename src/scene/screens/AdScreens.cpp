@@ -28,10 +28,10 @@ const Creative& CreativeNumber(unsigned number) {
     return creatives[number % creatives.size()];
 }
 
-/// Makes the whole of an object's image a button that shows no press.
+/// Makes the whole of an object's image a button that shows no press, and ignores a drag: that is steering.
 void MakeTappable(SceneObject& object, std::function<void()> onTap) {
     object.Get<engine::Image>()->takesPresses = true;
-    object.Add<engine::Button>(std::move(onTap));
+    object.Add<engine::Button>(std::move(onTap)).dragThreshold = 24;
 }
 
 void AddBanner(SceneObject& screen, HouseAds& ads) {

@@ -14,6 +14,7 @@ using engine::ParticleEffect;
 using game::PlayerEngine;
 
 void BuildSmashEffect(SceneObject& effect) {
+    effect.tag = game::tags::effect;
     effect.layer = layers::effects;
     // The coins outlive the rest, since the effect on this object is the one that removes the whole.
     effect.Add<ParticleEffect>(ParticleEffect::Settings{.sprites = {"coin"},
@@ -48,6 +49,7 @@ void BuildSmashEffect(SceneObject& effect) {
 }
 
 void BuildFloatingNumber(SceneObject& number) {
+    number.tag = game::tags::effect;
     number.layer = layers::numbers;
     number.Add<engine::Text>("", theme::display);
     number.Add<game::FloatingTextEngine>();

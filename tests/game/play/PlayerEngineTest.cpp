@@ -100,6 +100,25 @@ TEST_F(Flight, ADragMovesTheGnomeByItsLengthAndTurnsItThatWayButNotThroughAWall)
     EXPECT_NEAR(GnomePosition().x, -2.45, 0.03);
 }
 
+TEST_F(Flight, ADragOnTheBannerSteersAndOnlyATapOpensIt) {
+    StartAtMenu();
+    StartEmptyFall();
+    const auto opensAfter = [&](float furthestX, float lastX) {
+        Game().Point(Action::Press, {400, 70});
+        Game().Step();
+        Game().Point(Action::Move, {furthestX, 70});
+        Game().RunFor(0.5F);
+        Game().Point(Action::Release, {lastX, 70});
+        Game().Step();
+        return Game().IsShown("adScreen");
+    };
+    ASSERT_FALSE(opensAfter(550, 550));
+    EXPECT_GT(GnomePosition().x, 0.5);
+    ASSERT_FALSE(opensAfter(550, 400)) << "there and back";
+    ASSERT_FALSE(opensAfter(400, 550)) << "within the last frame";
+    EXPECT_TRUE(opensAfter(408, 408)) << "an unsteady finger";
+}
+
 TEST_F(Flight, LettingGoInMidDragStopsTheDriftAtOnce) {
     StartAtMenu();
     StartEmptyFall();
@@ -191,6 +210,15 @@ TEST_F(Flight, ASmashsEffectsRemoveThemselvesInGameTime) {
     Game().Press("Resume");
     EXPECT_FALSE(All<engine::ParticleEffect>().empty());
     EXPECT_NEAR(SecondsUntil([&] { return All<game::FloatingTextEngine>().empty(); }), 2, 0.05);
+    EXPECT_TRUE(All<engine::ParticleEffect>().empty());
+}
+
+TEST_F(Flight, ASmashsEffectsDoNotOutliveTheirRun) {
+    StartAtMenu();
+    PlayRunSmashing(Pumpkin);
+    Game().Press("BackToMenu");
+    StartRun();
+    EXPECT_TRUE(All<game::FloatingTextEngine>().empty());
     EXPECT_TRUE(All<engine::ParticleEffect>().empty());
 }
 

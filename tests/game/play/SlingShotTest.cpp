@@ -66,6 +66,25 @@ TEST_F(Slingshot, OnlyAPullThatTheGnomeHasFollowedFarEnoughLaunches) {
     EXPECT_NEAR(SecondsUntil([] { return !Level().slingShot->IsActive(); }), 0.5, 0.02);
 }
 
+TEST_F(Slingshot, UnderTheOverlayAPullCanNeitherBeLetGoNorBegun) {
+    PointAt(Action::Press, {0, -2});
+    PointAt(Action::Move, {0, -5});
+    Game().RunFor(1);
+    SetOnline(false);
+    PointAt(Action::Release, {0, -5});
+    ASSERT_EQ(Gnome().currentState, PlayerState::OnSlingshot);
+
+    PointAt(Action::Press, {0, -2});
+    PointAt(Action::Move, {0, -5});
+    SetOnline(true);
+    Game().RunFor(1);
+    EXPECT_EQ(GnomePosition(), rest);
+    PointAt(Action::Release, {0, -5});
+
+    PullAndRelease(-5, 1);
+    EXPECT_EQ(Gnome().currentState, PlayerState::LaunchedUp);
+}
+
 TEST_F(Slingshot, ATapJustAfterTheLaunchSnapsTheGnomeBackAndItRisesAgain) {
     Game().PullSlingshot();
     Game().RunFor(0.1F);
