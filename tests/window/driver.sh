@@ -5,7 +5,7 @@ if [[ -z ${QUORVEL_OWN_DISPLAY:-} ]]; then
 fi
 export SDL_AUDIODRIVER=dummy
 scratch=$(mktemp -d)
-trap '[[ -z ${game:-} ]] || kill -KILL "$game" 2>/dev/null; wait; rm -rf "$scratch"' EXIT
+trap 'kill -KILL $(jobs -p) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
 
 # On the canvas: from the middle of the 1080 x 1920 screen, y up.
 accept_button="214 -425"
@@ -34,7 +34,8 @@ await() {
     done
 }
 
-logged() { grep -q "$1" "$scratch/log"; }
+# logged TEXT [TIMES]
+logged() { (($(grep -c "$1" "$scratch/log") >= ${2:-1})); }
 stored() { sqlite3 -cmd '.timeout 10000' "$scratch/data/backend.db" "SELECT document ->> '$1' FROM players"; }
 
 point_at() { xdotool mousemove --window "$window" $(((540 + $1) / 2)) $(((960 - $2) / 2)); }
@@ -50,8 +51,10 @@ start_game() {
     await "the start-up save" 'logged "Transaction ended"'
 }
 
+# stop_game [COMMAND_WHILE_IT_QUITS]
 stop_game() {
     kill -TERM "$game"
+    eval "${1:-}"
     timeout 60 tail --pid="$game" --sleep-interval=0.1 --follow /dev/null >/dev/null || fail "the game ignored SIGTERM"
     wait "$game" || fail "the game answered SIGTERM with status $?"
     game=

@@ -1,3 +1,4 @@
+#include "engine/drawing/Camera.h"
 #include "engine/drawing/Image.h"
 #include "game/ads/AdsTest.h"
 #include "game/ads/Rewarded.h"
@@ -22,6 +23,7 @@ TEST_F(Offers, AReviveLetsTheGnomeFallOnWithItsCoins) {
     EXPECT_EQ(Stored("RvCount"), 1);
     EXPECT_EQ(PointSystem::Instance()->ProtectedDuringCurrency, 40);
     EXPECT_LT(Gnome().Object().Position().y, crashHeight - 1);
+    EXPECT_NEAR(Game().World().camera->Object().Position().y, Gnome().Object().Position().y, 3);
     EXPECT_TRUE(Game().CanPress("Pause"));
 }
 

@@ -95,6 +95,26 @@ TEST_F(FreeGiftTest, WhileAClaimWaitsForTheTimeItCanBeNeitherRepeatedNorTripled)
     EXPECT_EQ(Balance(), value);
 }
 
+TEST_F(FreeGiftTest, ReopeningAndClaimingAsFastAsPossiblePaysOnce) {
+    StartAtMenu();
+    OpenDueGift();
+    const int value = ShownValue();
+    for (int frame = 0; frame < 180; ++frame) {
+        FreeGift::Instance()->CollectGift();
+        FreeGift::Instance()->OpenGiftPanel();
+        Game().Step();
+    }
+    EXPECT_EQ(Balance(), value);
+}
+
+TEST_F(FreeGiftTest, NoTripleIsOfferedWithoutAnAdvertisement) {
+    StartAtMenu();
+    OpenDueGift();
+    AdsInitializer::Rewarded_FreeGift = {"nobody-fills-this"};
+    Game().RunFor(1);
+    EXPECT_THAT(Game().PressableButtons(), UnorderedElementsAre("ClaimFreeGift", "CloseFreeGift", "Banner"));
+}
+
 TEST_F(FreeGiftTest, AClaimThatGetsNoTimeKeepsTheTripledGiftButNotASecondTriple) {
     StartAtMenu();
     OpenDueGift();

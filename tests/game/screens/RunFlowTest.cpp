@@ -1,3 +1,4 @@
+#include "game/ads/AdsInitializer.h"
 #include "game/play/PlayTest.h"
 
 namespace {
@@ -28,6 +29,7 @@ TEST_F(RunFlow, ARunStartsOnceAndPaysOnceAndALateReviveDoesNothing) {
     StartEmptyFall();
     Manager().StartGameButtonPressed();
     EXPECT_EQ(Game().World().FindAllWithTag("Player").size(), 1);
+    EXPECT_TRUE(Game().IsShown("gameplayBackground"));
 
     Hit(Golden);
     Hit(Thorns);
@@ -107,6 +109,18 @@ TEST_F(RunFlow, EveryThirdStartWaitsForTheOfferOfARunWithoutEnemies) {
         Manager().GameOver();
         Game().Press("BackToMenu");
     }
+}
+
+TEST_F(RunFlow, TheOfferOfARunWithoutEnemiesStaysDueUntilItsAdvertisementIsReady) {
+    StartAtMenu();
+    for (int run = 1; run <= game::GameManager::withoutEnemiesFreq; ++run) {
+        StartRun();
+        Manager().GameOver();
+        Game().Press("BackToMenu");
+    }
+    game::AdsInitializer::Rewarded_WithoutEnemies = game::AdsInitializer::Rewarded_FreeGift;
+    Game().Press("Start");
+    EXPECT_TRUE(Game().IsShown("withoutEnemiesScreen"));
 }
 
 // After a stall, one frame can hold several whole taps.
