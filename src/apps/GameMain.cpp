@@ -1,6 +1,7 @@
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <iostream>
 #include <random>
 
 #include "apps/CommandLine.h"
@@ -57,6 +58,7 @@ void SetUpApplication(const Options& options) {
 
     engine::Application& application = engine::Application::Current();
     application.openWebPage = platform::OpenWebPage;
+    application.reportTrouble = [](const std::string& line) { std::cerr << "quorvel: " + line + "\n"; };
     application.dataDirectory = options.dataDirectory.empty()
                                     ? platform::DefaultDataDirectory()
                                     : std::filesystem::absolute(options.dataDirectory);

@@ -54,7 +54,9 @@ http::Response Api::Handle(const http::Request& request) {
         return response;
     } catch (const std::exception& failure) {
         spdlog::error("The store failed: {}", failure.what());
-        return http::ErrorResponse(503, "the store is unreachable; try again shortly");
+        http::Response response = http::ErrorResponse(503, "the store is unreachable; try again shortly");
+        response.error = failure.what();
+        return response;
     }
 }
 

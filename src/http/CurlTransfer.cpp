@@ -1,11 +1,19 @@
 #include "http/CurlTransfer.h"
 
+#include <regex>
+
 namespace http {
 namespace {
 
 size_t Append(char* bytes, size_t size, size_t count, void* body) {
     static_cast<std::string*>(body)->append(bytes, size * count);
     return size * count;
+}
+
+/// So that the same failure reads the same each time.
+std::string WithoutDuration(const char* error) {
+    static const std::regex duration(" after [0-9]+ (ms|milliseconds)");
+    return std::regex_replace(error, duration, "");
 }
 
 }  // namespace
@@ -30,7 +38,11 @@ CurlTransfer::~CurlTransfer() {
 }
 
 void CurlTransfer::Finish(CURLcode result) {
-    if (result != CURLE_OK) return done({.error = *errorText ? errorText : curl_easy_strerror(result)});
+    if (result != CURLE_OK) {
+        return done(
+            {.error = WithoutDuration(*errorText ? errorText : curl_easy_strerror(result)),
+             .untrusted = result == CURLE_PEER_FAILED_VERIFICATION || result == CURLE_SSL_CACERT_BADFILE});
+    }
 
     long status = 0;
     curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);

@@ -11,7 +11,10 @@ struct Response {
     int status = 0;
     Headers headers;
     std::string body;
+    /// Never sent over the network, so beside a status it comes from a handler in this process.
     std::string error;
+    /// No answer came because the server's certificate could not be verified.
+    bool untrusted = false;
 
     bool Succeeded() const { return status >= 200 && status < 400; }
 };

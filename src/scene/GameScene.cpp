@@ -64,7 +64,8 @@ Managers AddManagers(SceneObject& root, const services::Services& services, cons
                             .consent = *host.Get<game::CMPManager>(),
                             .rewarded = *host.Get<game::Rewarded>(),
                             .freeGift = object.Add<game::FreeGift>(services.time),
-                            .popupGift = object.Add<game::PopupGift>()};
+                            .popupGift = object.Add<game::PopupGift>(),
+                            .trouble = object.Add<game::TroubleReport>(services.web)};
     managers.game.storeUrl = settings.storeUrl;
     return managers;
 }
@@ -97,6 +98,7 @@ void BuildScene(SceneObject& root, const services::Services& services, const Sce
     auto& interfaceGroup = interface.Add<engine::CanvasGroup>();
     AddGameScreens(interface, managers, settings.tester);
     AddConsentScreens(AddCanvas(root, "Consent"), services.consent);
+    AddNotSavedNotice(AddCanvas(root, "Notices"), managers.trouble);
     AddAdScreens(AddCanvas(root, "Advertisements"), services.ads);
 
     SceneObject& input = root.AddChild("Input");

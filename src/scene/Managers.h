@@ -9,6 +9,7 @@
 #include "game/screens/GameManager.h"
 #include "game/screens/TextManager.h"
 #include "game/sound/AudioManager.h"
+#include "game/startup/TroubleReport.h"
 
 namespace scene {
 
@@ -24,6 +25,7 @@ struct Managers {
     game::Rewarded& rewarded;
     game::FreeGift& freeGift;
     game::PopupGift& popupGift;
+    game::TroubleReport& trouble;
 };
 
 }  // namespace scene

@@ -40,6 +40,7 @@ inline const TextStyle display{.size = 112, .color = gold, .outlineWidth = 9, .o
 inline const TextStyle title{.size = 84, .color = white, .outlineWidth = 7, .outlineColor = ink};
 inline const TextStyle label{.size = 62, .color = white, .outlineWidth = 6, .outlineColor = ink};
 inline const TextStyle note{.size = 44, .color = white, .outlineWidth = 5, .outlineColor = ink};
+inline const TextStyle warning{.size = 52, .color = gold, .outlineWidth = 5, .outlineColor = ink};
 // Dark type, for panels and cards.
 inline const TextStyle heading{.size = 62, .color = ink};
 inline const TextStyle goodNews{.size = 52, .color = leaf};

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <optional>
-#include <string>
+
+#include "services/Trouble.h"
 
 namespace services {
 
@@ -9,9 +10,9 @@ namespace services {
 template <class T>
 struct Outcome {
     std::optional<T> value;
-    std::string error;
+    Trouble error;
 
-    static Outcome Failure(std::string why) { return {std::nullopt, std::move(why)}; }
+    static Outcome Failure(Trouble why) { return {std::nullopt, std::move(why)}; }
 };
 
 }  // namespace services

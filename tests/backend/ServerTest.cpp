@@ -35,6 +35,7 @@ TEST(Server, ServesTheGamesContentOverHttpsToClientsThatTrustIt) {
     EXPECT_THAT(Fetch(trusting, {.url = underAnotherName}).error, HasSubstr("host name"));
     CurlTransport wary(server.Url());
     EXPECT_THAT(Fetch(wary, {.url = "/"}).error, HasSubstr("certificate"));
+    EXPECT_TRUE(Fetch(wary, {.url = "/"}).untrusted);
 }
 
 TEST(Server, OnSigtermFinishesTheRequestInHandAndFreesItsPort) {

@@ -84,6 +84,8 @@ TEST_F(Network, ARequestWithNoAnswerSaysWhyAndHoldsUpNoOther) {
     const Response refused = Fetch(*client, {.url = "/"});
     EXPECT_EQ(refused.status, 0);
     EXPECT_THAT(refused.error, HasSubstr("connect"));
+    EXPECT_THAT(refused.error, testing::Not(HasSubstr(" ms"))) << "it must read the same each time";
+    EXPECT_FALSE(refused.untrusted);
 }
 
 TEST_F(Network, TheClientGivesUpAtItsTimeOutOrWhenDestroyed) {

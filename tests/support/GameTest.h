@@ -29,9 +29,13 @@ protected:
                                  .contentFile = directory.Path() / "content.json",
                                  .scene = {.verbose = true}};
     bool expectsErrors = false;
+    /// What the real game would have written to standard error.
+    std::vector<std::string> reported;
 
     GameTest() {
-        engine::Application::Current() = {.dataDirectory = directory.Path()};
+        engine::Application::Current() = {
+            .dataDirectory = directory.Path(),
+            .reportTrouble = [this](const std::string& line) { reported.push_back(line); }};
         spdlog::set_default_logger(
             std::make_shared<spdlog::logger>("", std::make_shared<spdlog::sinks::ostream_sink_mt>(log)));
     }

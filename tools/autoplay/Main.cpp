@@ -6,6 +6,7 @@
 #include "autoplay/Player.h"
 #include "autoplay/Sight.h"
 #include "autoplay/UncaughtErrors.h"
+#include "engine/core/Application.h"
 #include "platform/system/Desktop.h"
 
 namespace autoplay {
@@ -53,6 +54,7 @@ std::shared_ptr<UncaughtErrors> StartLog(bool verbose) {
     const auto logger = std::make_shared<spdlog::logger>("quorvel", errors);
     if (verbose) logger->sinks().push_back(std::make_shared<spdlog::sinks::stderr_sink_mt>());
     spdlog::set_default_logger(logger);
+    engine::Application::Current().reportTrouble = [](const std::string& line) { spdlog::error(line); };
     return errors;
 }
 

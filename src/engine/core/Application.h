@@ -13,6 +13,8 @@ struct Application {
     std::string version = "1";
     std::filesystem::path dataDirectory;
     std::function<void(const std::string& url)> openWebPage;
+    /// Takes a line that must be seen although the log is off.
+    std::function<void(const std::string& line)> reportTrouble = [](const std::string&) {};
 
     static Application& Current() {
         static Application application;

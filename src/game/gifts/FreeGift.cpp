@@ -41,12 +41,12 @@ Task FreeGift::RequestTime(engine::Promise<ServerTime> serverTime) {
     const auto request = time.RequestUtcNow();
     const auto reply = co_await request;
     try {
-        if (!reply.value) throw std::runtime_error("Error: " + reply.error);
+        if (!reply.value) throw std::runtime_error("Error: " + reply.error.detail);
         const TimeServiceResponse response{nlohmann::json::parse(*reply.value).at("dateTime")};
         if (!ParseUtcTime(response.dateTime)) throw std::runtime_error("the reply holds no usable time");
         serverTime.Complete({response.dateTime});
     } catch (const std::exception& error) {
-        serverTime.Complete(ServerTime::Failure(error.what()));
+        serverTime.Complete(ServerTime::Failure({.detail = error.what()}));
     }
 }
 
@@ -57,7 +57,7 @@ Task FreeGift::SetupDate() {
         const auto request = GetUtcNowFromServer();
         const ServerTime now = co_await request;
         if (!now.value) {
-            spdlog::error("FreeGift: The set-up got no time - {}", now.error);
+            spdlog::error("FreeGift: The set-up got no time - {}", now.error.detail);
             co_return;
         }
         giftTime = *now.value;
@@ -78,7 +78,7 @@ Task FreeGift::SetNewDate() {
     const auto request = GetUtcNowFromServer();
     const ServerTime now = co_await request;
     if (!now.value) {
-        spdlog::error("FreeGift: The claim got no time, so the gift stays due - {}", now.error);
+        spdlog::error("FreeGift: The claim got no time, so the gift stays due - {}", now.error.detail);
         co_return;
     }
     RestartTimerAt(*now.value);

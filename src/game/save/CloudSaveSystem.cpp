@@ -11,6 +11,15 @@
 namespace game {
 namespace {
 
+using Cause = services::Trouble::Cause;
+
+void RefuseDocument(Cause cause, std::string_view flaw) {
+    const std::string detail =
+        fmt::format("{}: {}", cause == Cause::Content ? "the game content" : "the player's document", flaw);
+    spdlog::error("CloudSaveSystem: Cannot use {}", detail);
+    SystemMaster::DataUpdateFailure({cause, detail});
+}
+
 /// A missing or malformed key throws: the settings before it are applied, those after it stay as they were.
 void ApplySettings(const services::Snapshot& content) {
     AdsInitializer::Banner = ReadTextList(content, "Banner");
@@ -26,6 +35,17 @@ void ApplySettings(const services::Snapshot& content) {
     SystemMaster::Instance()->Required_Minimal_Game_Version = content.GetInt("Required_Minimal_Game_Version");
     PopupGift::Instance()->PopupGiftMultipliers = ReadIntList(content, "PopupGiftMultipliers");
     FreeGift::Instance()->TimeBetweenFreeGifts = content.GetInt("TimeBetweenFreeGifts");
+}
+
+CloudSaveData FirstRecord(const services::Snapshot& content, const services::Snapshot& player) {
+    if (player.exists) {
+        spdlog::info(
+            "CloudSaveSystem: Existing User GameData Found. Copying to local cloudSaveData and Initializing "
+            "Game Content..");
+        return CloudSaveData(player, false);
+    }
+    spdlog::info("CloudSaveSystem: No existing GameData Found. Creating New with All Data Defaults..");
+    return CloudSaveData(content, true);
 }
 
 }  // namespace
@@ -53,14 +73,22 @@ Task CloudSaveSystem::ReadGameContent() {
     const auto read = db.Read(gameContentPath);
     const auto content = co_await read;
     if (!content.value) {
-        spdlog::error("CloudSaveSystem: Error fetching default data - {0}", content.error);
+        spdlog::error("CloudSaveSystem: Error fetching default data - {0}", content.error.detail);
+        SystemMaster::DataUpdateFailure(content.error);
         co_return;
     }
     if (!content.value->exists) {
         spdlog::error("CloudSaveSystem: Default data document not found.");
+        SystemMaster::DataUpdateFailure(
+            {Cause::Content, "the backend has no game content; check its address"});
         co_return;
     }
-    ApplySettings(*content.value);
+    try {
+        ApplySettings(*content.value);
+    } catch (const std::exception& flaw) {
+        RefuseDocument(Cause::Content, flaw.what());
+        co_return;
+    }
     if (!cloudSaveData) StartTask(InitializeUserGameData(*content.value));
 }
 
@@ -68,17 +96,16 @@ Task CloudSaveSystem::InitializeUserGameData(services::Snapshot allDataSnapshot)
     const auto read = db.Read(PlayerPath());
     const auto player = co_await read;
     if (!player.value) {
-        spdlog::error("CloudSaveSystem: Error loading save data for user {0} - {1}", UserID, player.error);
+        spdlog::error("CloudSaveSystem: Error loading save data for user {0} - {1}", UserID,
+                      player.error.detail);
+        SystemMaster::DataUpdateFailure(player.error);
         co_return;
     }
-    if (player.value->exists) {
-        spdlog::info(
-            "CloudSaveSystem: Existing User GameData Found. Copying to local cloudSaveData and Initializing "
-            "Game Content..");
-        cloudSaveData = CloudSaveData(*player.value, false);
-    } else {
-        spdlog::info("CloudSaveSystem: No existing GameData Found. Creating New with All Data Defaults..");
-        cloudSaveData = CloudSaveData(allDataSnapshot, true);
+    try {
+        cloudSaveData = FirstRecord(allDataSnapshot, *player.value);
+    } catch (const std::exception& flaw) {
+        RefuseDocument(player.value->exists ? Cause::PlayerDocument : Cause::Content, flaw.what());
+        co_return;
     }
     StartTask(InitialSaveToUserGameData(allDataSnapshot, *player.value));
 }
@@ -93,7 +120,9 @@ Task CloudSaveSystem::InitialSaveToUserGameData(services::Snapshot allDataSnapsh
         co_return;
     }
     if (!result.Succeeded()) {
-        spdlog::error("CloudSaveSystem: Saving the data to the document database failed - {}", result.error);
+        spdlog::error("CloudSaveSystem: Saving the data to the document database failed - {}",
+                      result.error.detail);
+        SystemMaster::DataUpdateFailure(result.error);
         co_return;
     }
     spdlog::info("CloudSaveSystem: New User GameData created. Initializing Game Content..");

@@ -47,7 +47,7 @@ Task CloudSaveSystem::WriteResetRecord(bool* written) {
     const auto read = db.Read(gameContentPath);
     const auto content = co_await read;
     if (!content.value) {
-        spdlog::error("QAReset: Error fetching default data - {0}", content.error);
+        spdlog::error("QAReset: Error fetching default data - {0}", content.error.detail);
         co_return;
     }
     if (!content.value->exists) {
@@ -60,7 +60,7 @@ Task CloudSaveSystem::WriteResetRecord(bool* written) {
     const auto write = db.Merge(PlayerPath(), Record().ToDictionary());
     const services::WriteResult result = co_await write;
     if (!result.Succeeded()) {
-        spdlog::error("QAReset: Saving the reset data to the database failed - {}", result.error);
+        spdlog::error("QAReset: Saving the reset data to the database failed - {}", result.error.detail);
         co_return;
     }
     spdlog::info("QAReset: Reset complete. GameData and local data are now at default state.");

@@ -4,9 +4,12 @@
 #include "game/save/DataSyncBuffer.h"
 #include "game/save/TransactionBody.h"
 #include "game/screens/TextManager.h"
+#include "game/startup/TroubleReport.h"
 
 namespace game {
 namespace {
+
+using Effect = TroubleReport::Effect;
 
 constexpr std::chrono::seconds probeTimeout{1};
 constexpr float secondsBetweenProbes = 1;
@@ -41,8 +44,9 @@ Task CloudSaveSystem::ProbeAndCommit(Modifications newMods) {
     DataSyncBuffer::Instance()->SetSynchronizationState(true);
     while (true) {
         const auto probe = web.Probe(probeTimeout);
-        const bool online = co_await probe;
-        if (online) break;
+        const auto trouble = co_await probe;
+        TroubleReport::Instance()->Report(Effect::SaveWaits, trouble);
+        if (!trouble) break;
         co_await RealSeconds(secondsBetweenProbes);
     }
 
@@ -50,8 +54,10 @@ Task CloudSaveSystem::ProbeAndCommit(Modifications newMods) {
         PlayerPath(), [this, body = TransactionBody(std::move(newMods))](
                           const services::Snapshot& player) mutable { return finalDict = body.Run(player); });
     const services::WriteResult result = co_await transaction;
+    TroubleReport::Instance()->Report(Effect::SaveWaits, std::nullopt);
     if (!result.Succeeded()) {
         spdlog::error("Transaction Failed.");
+        TroubleReport::Instance()->Report(Effect::SaveLost, result.error);
         co_return;
     }
 

@@ -34,7 +34,13 @@ template <class T>
 std::vector<T> ReadList(const services::Snapshot& snapshot, const std::string& field,
                         T (*convert)(const Value&)) {
     std::vector<T> list;
-    for (const Value& element : snapshot.GetList(field)) list.push_back(convert(element));
+    for (const Value& element : snapshot.GetList(field)) {
+        try {
+            list.push_back(convert(element));
+        } catch (const std::exception&) {
+            throw std::invalid_argument(field + " cannot hold " + element.dump());
+        }
+    }
     return list;
 }
 

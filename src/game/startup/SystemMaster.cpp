@@ -10,6 +10,7 @@
 #include "game/save/DataSyncBuffer.h"
 #include "game/screens/GameManager.h"
 #include "game/startup/AppVersion.h"
+#include "game/startup/TroubleReport.h"
 
 namespace game {
 namespace {
@@ -40,7 +41,9 @@ bool SystemMaster::IsUpdatedAndConnected() {
 Task SystemMaster::PerformContinuousConnectionChecks() {
     while (true) {
         const auto probe = web.Probe(pingTimeout);
-        const bool online = co_await probe;
+        const auto trouble = co_await probe;
+        TroubleReport::Instance()->Report(TroubleReport::Effect::Offline, trouble);
+        const bool online = !trouble;
         connectionState = online ? ConnectionState::Online : ConnectionState::Offline;
 
         if (dataUpdateState == DataUpdateState::updated) {
@@ -63,7 +66,8 @@ Task SystemMaster::AuthorizeUser() {
         const auto signIn = auth.SignInAnonymously();
         const auto user = co_await signIn;
         if (!user.value) {
-            spdlog::error("Anonymous sign-in met an error: {}", user.error);
+            spdlog::error("Anonymous sign-in met an error: {}", user.error.detail);
+            DataUpdateFailure(user.error);
             co_return;
         }
         spdlog::info("User signed in successfully: {0} ({1})", user.value->displayName, user.value->userId);
@@ -86,6 +90,10 @@ void SystemMaster::DataUpdateSuccess() {
     GameManager::Instance()->InitializeGameContent();
     Object().Get<CMPManager>()->InitializeCMP();
     FreeGift::Instance()->InitilizeFreeGift();
+}
+
+void SystemMaster::DataUpdateFailure(const services::Trouble& trouble) {
+    if (updateInProgress) TroubleReport::Instance()->Report(TroubleReport::Effect::StartUpStopped, trouble);
 }
 
 Task SystemMaster::ConnectBackend() {

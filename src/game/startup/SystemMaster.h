@@ -25,6 +25,8 @@ public:
     static bool IsUpdatedAndConnected();
     /// The player's data is loaded: passes or refuses the app's version, and starts the rest of the game.
     void DataUpdateSuccess();
+    /// A step of start-up has failed, and nothing will follow it. Does nothing once start-up is over.
+    static void DataUpdateFailure(const services::Trouble& trouble);
 
     void OnCreate() override;
     void OnStart() override;

@@ -22,6 +22,7 @@ void AddSettingsScreens(SceneObject& canvas, const Managers& managers);
 void AddManualScreens(SceneObject& canvas, const Managers& managers);
 
 void AddConsentScreens(SceneObject& canvas, services::HouseConsent& consent);
+void AddNotSavedNotice(SceneObject& canvas, game::TroubleReport& report);
 void AddAdScreens(SceneObject& canvas, services::HouseAds& ads);
 game::DataSyncBuffer& AddSyncOverlay(SceneObject& canvas, const Managers& managers);
 

@@ -1,5 +1,7 @@
 #include "engine/drawing/Gradient.h"
 #include "engine/drawing/Screen.h"
+#include "scene/TroubleWords.h"
+#include "scene/looks/Binding.h"
 #include "scene/looks/FadeIn.h"
 #include "scene/screens/Screens.h"
 
@@ -18,11 +20,15 @@ game::DataSyncBuffer& AddSyncOverlay(SceneObject& canvas, const Managers& manage
     overlay.rotatingBuffer = AddPicture(card, "spinner", {0, 65}, Vec2(200));
     AddLabel(card, "One moment…", {0, -110}, theme::heading, 440);
 
-    SceneObject& connectionLost = screen.AddChild("connectionLost", {0, -350});
+    SceneObject& connectionLost = screen.AddChild("connectionLost", {0, -375});
     connectionLost.Add<FadeIn>(2.5F);
-    AddParagraph(AddFrame(connectionLost, theme::card, Vec2(0), {860, 190}),
-                 "Waiting for the connection. Keep the game open, and it will go on by itself.", {0, 5},
-                 theme::body, 780);
+    engine::Text& why = AddParagraph(AddFrame(connectionLost, theme::card, Vec2(0), {920, 240}), "", {0, 5},
+                                     theme::body, 840);
+    connectionLost.Add<Binding>([&why, &report = managers.trouble] {
+        const auto& delay = report.Delay();
+        why.SetText((delay ? WordsFor(*delay).cause : "This is taking a while.") +
+                    "\nKeep the game open. It will go on by itself as soon as it can.");
+    });
     managers.game.connectionLost = connectionLost;
     return overlay;
 }

@@ -61,28 +61,37 @@ engine::Task AnonymousAuth::SignIn(engine::Promise<Outcome<User>> signedIn) {
     const http::Request request{.method = "POST", .url = "/v1/users"};
     const auto sent = web.Send(request, WebClient::aFewTimes);
     const http::Response response = co_await sent;
-    try {
-        Keep(response);
-        signedIn.Complete({user});
-    } catch (const std::exception& error) {
-        signedIn.Complete(Outcome<User>::Failure(error.what()));
-    }
+    signedIn.Complete(Keep(response));
 }
 
-void AnonymousAuth::Keep(const http::Response& response) {
-    if (!response.Succeeded()) throw std::runtime_error(WebClient::Describe(response));
+Outcome<User> AnonymousAuth::Keep(const http::Response& response) {
+    if (!response.Succeeded()) return Outcome<User>::Failure(WebClient::Diagnose(response));
     if (ParseIdentity(response.body).is_null()) {
-        throw std::runtime_error("the backend's answer holds no identity");
+        return Outcome<User>::Failure({Trouble::Cause::Server, "the backend's answer holds no identity"});
     }
-    // Another copy of the game may have signed in meanwhile; then both play as that player.
-    CreateFileIfAbsent(file, response.body);
-    Load();
+    try {
+        // Another copy of the game may have signed in meanwhile; then both play as that player.
+        CreateFileIfAbsent(file, response.body);
+        Load();
+        return {user};
+    } catch (const std::exception& error) {
+        return Outcome<User>::Failure({Trouble::Cause::Storage, error.what()});
+    }
 }
 
 http::Request AnonymousAuth::Authorised(std::string method, std::string url) const {
     return {.method = std::move(method),
             .url = std::move(url),
             .headers = {{"Authorization", "Bearer " + token}, {"Content-Type", "application/json"}}};
+}
+
+Trouble AnonymousAuth::Diagnose(const http::Response& response) const {
+    if (response.status != 401) return WebClient::Diagnose(response);
+    return {
+        Trouble::Cause::UnknownPlayer,
+        fmt::format("the backend does not know the player in {} (HTTP 401): restore its database, or move "
+                    "that file away to start as a new player",
+                    file.string())};
 }
 
 }  // namespace services

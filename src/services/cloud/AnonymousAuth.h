@@ -24,10 +24,12 @@ public:
     engine::Async<Outcome<User>> SignInAnonymously();
     /// A request to the backend in the current user's name.
     http::Request Authorised(std::string method, std::string url) const;
+    /// Why such a request failed.
+    Trouble Diagnose(const http::Response& response) const;
 
 private:
     engine::Task SignIn(engine::Promise<Outcome<User>> signedIn);
-    void Keep(const http::Response& response);
+    Outcome<User> Keep(const http::Response& response);
     void Load();
 
     WebClient& web;

@@ -12,26 +12,6 @@ std::string UrlOf(const std::string& path) {
     return "/v1/documents/" + PercentEncodePath(path);
 }
 
-Snapshot ToSnapshot(const std::string& path, const http::Response& response) {
-    if (response.status == 404) return {.path = path};
-    if (response.status != 200) throw std::runtime_error(WebClient::Describe(response));
-
-    Fields fields = Fields::parse(response.body);
-    const auto version = response.headers.find("ETag");
-    if (!fields.is_object() || version == response.headers.end()) {
-        throw std::runtime_error("the answer is not a document");
-    }
-    Snapshot snapshot{.path = path, .exists = true, .version = version->second};
-    snapshot.fields = std::move(fields);
-    return snapshot;
-}
-
-WriteResult ToWriteResult(const http::Response& response) {
-    if (response.status == 200) return {WriteResult::Status::Written};
-    return {response.status == 412 ? WriteResult::Status::Conflict : WriteResult::Status::Failed,
-            WebClient::Describe(response)};
-}
-
 }  // namespace
 
 engine::Async<DocumentClient::Dependencies> DocumentClient::CheckDependencies() {
@@ -69,6 +49,26 @@ engine::Async<WriteResult> DocumentClient::RunTransaction(const std::string& pat
     return result.GetAsync();
 }
 
+Outcome<Snapshot> DocumentClient::ToSnapshot(const std::string& path, const http::Response& response) const {
+    if (response.status == 404) return {Snapshot{.path = path}};
+    if (response.status != 200) return Outcome<Snapshot>::Failure(auth.Diagnose(response));
+
+    Fields fields = Fields::parse(response.body, nullptr, false);
+    const auto version = response.headers.find("ETag");
+    if (!fields.is_object() || version == response.headers.end()) {
+        return Outcome<Snapshot>::Failure({Trouble::Cause::Server, "the answer is not a document"});
+    }
+    Snapshot snapshot{.path = path, .exists = true, .version = version->second};
+    snapshot.fields = std::move(fields);
+    return {std::move(snapshot)};
+}
+
+WriteResult DocumentClient::ToWriteResult(const http::Response& response) const {
+    if (response.status == 200) return {WriteResult::Status::Written};
+    return {response.status == 412 ? WriteResult::Status::Conflict : WriteResult::Status::Failed,
+            auth.Diagnose(response)};
+}
+
 http::Request DocumentClient::ReadRequest(const std::string& path) const {
     return auth.Authorised("GET", UrlOf(path));
 }
@@ -101,11 +101,7 @@ engine::Async<WriteResult> DocumentClient::Write(http::Request request, int atte
 engine::Task DocumentClient::Fetch(std::string path, engine::Promise<Outcome<Snapshot>> snapshot) {
     const auto read = web.Send(ReadRequest(path), WebClient::aFewTimes);
     const http::Response response = co_await read;
-    try {
-        snapshot.Complete({ToSnapshot(path, response)});
-    } catch (const std::exception& error) {
-        snapshot.Complete(Outcome<Snapshot>::Failure(error.what()));
-    }
+    snapshot.Complete(ToSnapshot(path, response));
 }
 
 engine::Task DocumentClient::Commit(http::Request request, int attempts,
@@ -114,7 +110,10 @@ engine::Task DocumentClient::Commit(http::Request request, int attempts,
     const http::Response response = co_await write;
     const WriteResult outcome = ToWriteResult(response);
     const bool isConflict = outcome.status == WriteResult::Status::Conflict;
-    if (isConflict && conflictBackOff > 0) co_await engine::RealSeconds(conflictBackOff);
+    if (isConflict && conflictBackOff > 0) {
+        web.delayed.Emit(outcome.error);
+        co_await engine::RealSeconds(conflictBackOff);
+    }
     conflictBackOff = isConflict ? WebClient::NextBackOff(conflictBackOff) : 0;
     result.Complete(outcome);
 }
@@ -127,14 +126,19 @@ engine::Task DocumentClient::Transact(std::string path, TransactionBody body,
         while (outcome.status == WriteResult::Status::Conflict) {
             const auto read = web.Send(ReadRequest(path), WebClient::untilAnswered);
             const http::Response document = co_await read;
-            const Snapshot basis = ToSnapshot(path, document);
+            const auto basis = ToSnapshot(path, document);
+            if (!basis.value) {
+                outcome = {WriteResult::Status::Failed, basis.error};
+                break;
+            }
 
-            const auto write =
-                Write(ConditionalWriteRequest(basis, body(basis), key), WebClient::untilAnswered);
+            const auto write = Write(ConditionalWriteRequest(*basis.value, body(*basis.value), key),
+                                     WebClient::untilAnswered);
             outcome = co_await write;
         }
     } catch (const std::exception& error) {
-        outcome = {WriteResult::Status::Failed, error.what()};
+        outcome = {WriteResult::Status::Failed,
+                   {Trouble::Cause::PlayerDocument, "the player's document: " + std::string(error.what())}};
     }
     result.Complete(outcome);
 }

@@ -11,7 +11,7 @@ struct WriteResult {
     enum class Status { Written, Conflict, Failed };
 
     Status status;
-    std::string error;
+    Trouble error;
 
     bool Succeeded() const { return status == Status::Written; }
 };
@@ -40,6 +40,8 @@ public:
     engine::Async<WriteResult> RunTransaction(const std::string& path, TransactionBody body);
 
 private:
+    Outcome<Snapshot> ToSnapshot(const std::string& path, const http::Response& response) const;
+    WriteResult ToWriteResult(const http::Response& response) const;
     http::Request ReadRequest(const std::string& path) const;
     http::Request WriteRequest(const std::string& path, const Fields& fields, const std::string& key) const;
     http::Request ConditionalWriteRequest(const Snapshot& basis, const Fields& fields,

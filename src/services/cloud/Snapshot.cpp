@@ -6,9 +6,14 @@
 
 namespace services {
 
+const Value& Snapshot::Get(const std::string& field) const {
+    if (!Has(field)) throw std::invalid_argument(field + " is missing");
+    return fields[field];
+}
+
 std::int32_t Snapshot::GetInt(const std::string& field) const {
     using Limits = std::numeric_limits<std::int32_t>;
-    const Value& value = fields.at(field);
+    const Value& value = Get(field);
     const double number = value.is_number() ? value.get<double>() : std::nan("");
     if (number != std::trunc(number) || number < Limits::min() || number > Limits::max()) {
         throw std::invalid_argument(field + " is not a 32-bit integer");
@@ -17,12 +22,16 @@ std::int32_t Snapshot::GetInt(const std::string& field) const {
 }
 
 std::string Snapshot::GetText(const std::string& field) const {
-    const Value& value = fields.at(field);
-    return value.is_null() ? std::string() : value.get<std::string>();
+    const Value& value = Get(field);
+    if (value.is_null()) return {};
+    if (!value.is_string()) throw std::invalid_argument(field + " is not a text");
+    return value.get<std::string>();
 }
 
 const Value::array_t& Snapshot::GetList(const std::string& field) const {
-    return fields.at(field).get_ref<const Value::array_t&>();
+    const Value& value = Get(field);
+    if (!value.is_array()) throw std::invalid_argument(field + " is not a list");
+    return value.get_ref<const Value::array_t&>();
 }
 
 }  // namespace services

@@ -11,7 +11,8 @@ using Value = nlohmann::ordered_json;
 /// A `Value` that maps field names to values, in order.
 using Fields = Value;
 
-/// A document as it was at one read. The typed reads throw when the field is missing or of another kind.
+/// A document as it was at one read. The reads throw, naming the field, when it is missing or of another
+/// kind.
 struct Snapshot {
     std::string path;
     bool exists = false;
@@ -20,6 +21,7 @@ struct Snapshot {
     Fields fields = Fields::object();
 
     bool Has(const std::string& field) const { return fields.contains(field); }
+    const Value& Get(const std::string& field) const;
     std::int32_t GetInt(const std::string& field) const;
     /// A field that holds nothing reads as empty.
     std::string GetText(const std::string& field) const;

@@ -34,7 +34,7 @@ engine::Task TimeClient::Request(engine::Promise<Outcome<std::string>> reply) {
     if (response.Succeeded()) {
         reply.Complete({response.body});
     } else {
-        reply.Complete(Outcome<std::string>::Failure(WebClient::Describe(response)));
+        reply.Complete(Outcome<std::string>::Failure(WebClient::Diagnose(response)));
     }
 }
 

@@ -29,6 +29,7 @@ engine::Async<http::Response> WebClient::Send(http::Request request, int attempt
 }
 
 engine::Task WebClient::Resend(http::Request request, int attempts, engine::Promise<http::Response> answer) {
+    const bool neverGivesUp = attempts == untilAnswered;
     for (float backOff = firstBackOff;; backOff = NextBackOff(backOff)) {
         const auto sent = Send(request);
         http::Response response = co_await sent;
@@ -36,15 +37,18 @@ engine::Task WebClient::Resend(http::Request request, int attempts, engine::Prom
             answer.Complete(std::move(response));
             co_return;
         }
+        if (neverGivesUp) delayed.Emit(Diagnose(response));
         co_await engine::RealSeconds(backOff);
     }
 }
 
-engine::Async<bool> WebClient::Probe(std::chrono::milliseconds timeout) {
-    const engine::Promise<bool> reachable(GetWorld().mailbox);
-    transport.Send({.method = "HEAD", .url = pingURL, .timeout = timeout},
-                   [reachable](const http::Response& response) { reachable.Complete(response.Succeeded()); });
-    return reachable.GetAsync();
+engine::Async<std::optional<Trouble>> WebClient::Probe(std::chrono::milliseconds timeout) {
+    const engine::Promise<std::optional<Trouble>> trouble(GetWorld().mailbox);
+    transport.Send(
+        {.method = "HEAD", .url = pingURL, .timeout = timeout}, [trouble](const http::Response& response) {
+            trouble.Complete(response.Succeeded() ? std::nullopt : std::optional(Diagnose(response)));
+        });
+    return trouble.GetAsync();
 }
 
 float WebClient::NextBackOff(float seconds) {
@@ -52,8 +56,20 @@ float WebClient::NextBackOff(float seconds) {
 }
 
 std::string WebClient::Describe(const http::Response& response) {
-    return response.status == 0 ? response.error
-                                : fmt::format("HTTP {} {:.200}", response.status, response.body);
+    if (response.status == 0) return response.error;
+    std::string line = fmt::format("HTTP {} {:.200}", response.status, response.body);
+    // The body is a stranger's text on its way to a terminal.
+    std::ranges::replace_if(
+        line, [](char letter) { return letter < ' ' || letter > '~'; }, ' ');
+    return line;
+}
+
+Trouble WebClient::Diagnose(const http::Response& response) {
+    using enum Trouble::Cause;
+    if (response.untrusted) return {Certificate, response.error + "; check the address, and see --ca-file"};
+    if (response.status == 0) return {Connection, response.error};
+    if (response.error.empty()) return {Server, Describe(response)};
+    return {Storage, "the database in the data directory failed: " + response.error};
 }
 
 std::string WebClient::WithoutTrailingSlash(std::string url) {

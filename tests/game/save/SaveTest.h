@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SQLiteCpp/Database.h>
+
 #include "support/GameTest.h"
 
 namespace support {
@@ -61,6 +63,18 @@ protected:
     bool MenuShowsCoins(int coins) {
         const std::string text = "<sprite name=\"Coin\"> " + std::to_string(coins);
         return std::ranges::count(Game().TextsOn("mainMenuScreen"), text) > 0;
+    }
+
+    std::string Words(const char* shown) { return fmt::to_string(fmt::join(Game().TextsOn(shown), "\n")); }
+
+    /// As from outside, behind the backend's back.
+    void ChangeDatabase(const char* sql) {
+        SQLite::Database(directory.Path() / backend::embeddedDatabaseName, SQLite::OPEN_READWRITE).exec(sql);
+    }
+
+    void FillDisk() {
+        ChangeDatabase(
+            "CREATE TRIGGER full BEFORE UPDATE ON players BEGIN SELECT RAISE(ABORT, 'disk is full'); END");
     }
 
     double Now() { return Game().World().clock.UnscaledTime(); }

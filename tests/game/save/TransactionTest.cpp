@@ -161,11 +161,43 @@ TEST_F(Transaction, BadDataOrARefusalWritesNothingAndStillEnds) {
         Modify(bad.changes);
 
         EXPECT_THAT(Log().substr(logged), HasSubstr("Transaction Failed."));
+        EXPECT_TRUE(Game().IsShown("notSavedNotice"));
         EXPECT_EQ(Game().StoredDocument(), before);
         EXPECT_EQ(Record().TotalCurrency, 100);
         ExpectOverlayDown();
     }
     EXPECT_THAT(requests, testing::Not(testing::Contains(Request::ReadContent)));
+}
+
+TEST_F(Transaction, ARefusalIsToldToThePlayerForAWhileThatNoAdvertisementUsesUp) {
+    Start();
+    ChangeDatabase("DELETE FROM players");
+    Modify({{"TotalCurrency", 120}});
+    EXPECT_THAT(reported, ElementsAre(testing::AllOf(HasSubstr("not saved"), HasSubstr("identity.json"))));
+
+    Game().Press("Banner");
+    Game().RunFor(20);
+    Game().Press("CloseAd");
+    Game().RunFor(5);
+    EXPECT_EQ(Words("notSavedNotice"), "That was not saved!\nYour saved game is missing.");
+    Game().RunFor(5);
+    EXPECT_FALSE(Game().IsShown("notSavedNotice"));
+}
+
+TEST_F(Transaction, OneThatWaitsOnAFullDiskSaysSoOnceAndEndsWhenThereIsRoom) {
+    Start();
+    for (const int balance : {107, 114}) {
+        FillDisk();
+        BeginModify({{"TotalCurrency", 7}});
+        Game().RunFor(10);
+        EXPECT_THAT(Words("connectionLost"), HasSubstr("The disk may be full"));
+        EXPECT_THAT(std::exchange(reported, {}), ElementsAre(HasSubstr("disk is full")));
+
+        ChangeDatabase("DROP TRIGGER full");
+        FinishSaving();
+        EXPECT_EQ(Stored("TotalCurrency"), balance);
+        EXPECT_FALSE(Game().IsShown("notSavedNotice"));
+    }
 }
 
 TEST_F(Transaction, MilestonesAreSentInOrderBeforeTheCommitAndNeverAgainOnceStored) {

@@ -9,8 +9,10 @@ namespace {
 using game::AdsInitializer;
 using game::SystemMaster;
 using services::Fields;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class StartUp : public support::SaveTest {
 protected:
@@ -34,6 +36,15 @@ protected:
         for (const char* screen : {"mainMenuScreen", "consentScreen", "bufferCanvas"}) {
             EXPECT_FALSE(Game().IsShown(screen)) << screen;
         }
+    }
+
+    void ExpectStopExplained(const std::string& toPlayer, const std::string& inDetail) {
+        Game().RunUntil("the stop", [&] { return Words("Notice").starts_with("Cannot start"); });
+        EXPECT_THAT(Words("Notice"),
+                    AllOf(HasSubstr(toPlayer), Not(HasSubstr("network")), Not(HasSubstr("Connecting"))));
+        // `ExpectStoppedAfter` takes the network away.
+        std::erase(reported, "no connection: the request was lost");
+        EXPECT_THAT(std::exchange(reported, {}), ElementsAre(HasSubstr(inDetail)));
     }
 
     const std::vector<Request> wholeChain{Request::SignIn, Request::ReadContent, Request::ReadPlayer,
@@ -126,6 +137,7 @@ TEST_F(StartUp, RidesOutALostAnswerAtEveryStep) {
     Launch();
     RunToMenu();
     EXPECT_EQ(requests.size(), 2 * wholeChain.size());
+    EXPECT_THAT(reported, ElementsAre(HasSubstr("no connection")));
 }
 
 TEST_F(StartUp, AStepThatFailsIsLoggedAndNotTriedAgain) {
@@ -137,11 +149,11 @@ TEST_F(StartUp, AStepThatFailsIsLoggedAndNotTriedAgain) {
         Launch();
         ExpectStoppedAfter({wholeChain.begin(), wholeChain.begin() + 1 + std::ptrdiff_t(step)});
         EXPECT_THAT(Log(), HasSubstr(errors[step]));
+        ExpectStopExplained("server is having trouble", "HTTP 403");
     }
 }
 
 TEST_F(StartUp, AMissingSettingStopsItAfterTheSettingsBeforeIt) {
-    expectsErrors = true;
     content.erase("Rewarded_Revive");
     content["InterFreq"] = 17;
     AdsInitializer::Rewarded_Triple = {"as it was"};
@@ -152,11 +164,50 @@ TEST_F(StartUp, AMissingSettingStopsItAfterTheSettingsBeforeIt) {
 }
 
 TEST_F(StartUp, ADamagedPlayerDocumentIsNeverWrittenOver) {
-    expectsErrors = true;
     Start();
     Game().WriteStoredDocument({{"SmashLevel", "five"}});
     Launch();
     ExpectStoppedAfter({Request::ReadContent, Request::ReadPlayer});
+    ExpectStopExplained("saved game is damaged", "SmashLevel");
+}
+
+TEST_F(StartUp, BadContentIsNamedByItsKeyWhileTheLogIsOff) {
+    options.scene.verbose = false;
+    const Fields sound = content;
+    const Fields flaws =
+        Fields::parse(R"({"InterFreq": null, "Banner": "house-a", "Inter": [null], "ClickId": 7,
+                                           "PopupGiftMultipliers": ["x"], "HeightLevel": "50", "Event": null})");
+    for (const auto& [key, flaw] : flaws.items()) {
+        content = sound;
+        content.merge_patch({{key, flaw}});
+        PublishContent();
+        Launch();
+        ExpectStopExplained("content is faulty", "the game content: " + key + " ");
+    }
+}
+
+TEST_F(StartUp, AFullDiskOrAnUnknownPlayerIsNotBlamedOnTheNetwork) {
+    Start();
+    FillDisk();
+    Launch();
+    ExpectStopExplained("Free some space", "disk is full");
+
+    ChangeDatabase("DELETE FROM players");
+    Launch();
+    ExpectStopExplained("new player", directory.Path() / "identity.json");
+}
+
+TEST_F(StartUp, AFailingProbeIsReportedOnlyWhenItsCauseChanges) {
+    Spoil(Request::Watch, Fault::LoseRequest);
+    Launch();
+    for (const auto& [fault, words] : {std::pair(Fault::LoseRequest, "Check your network"),
+                                       {Fault::BadGateway, "server is having trouble"}}) {
+        faultFor = [fate = fault](Request) { return fate; };
+        Game().RunFor(10);
+        EXPECT_THAT(Words("Notice"), AllOf(HasSubstr("Connecting…"), HasSubstr(words)));
+    }
+    EXPECT_THAT(reported, ElementsAre(HasSubstr("the request was lost"),
+                                      AllOf(HasSubstr("HTTP 502"), Not(HasSubstr("\n")))));
 }
 
 TEST_F(StartUp, AVersionBelowTheMinimumIsAskedToUpdate) {
@@ -172,6 +223,7 @@ TEST_F(StartUp, TheLogIsOffUnlessAskedFor) {
     Launch();
     RunToMenu();
     EXPECT_EQ(Log(), "");
+    EXPECT_THAT(reported, testing::IsEmpty());
 }
 
 }  // namespace

@@ -82,13 +82,13 @@ TEST_F(CloudClient, AnIdentityThatTheBackendRefusesIsKept) {
     const std::string unknown = R"({"userId": "a", "token": "b"})";
     services::ReplaceFile(identityFile, unknown);
     auto& documents = world.Root().Add<services::DocumentClient>(web, NewAuth());
-    EXPECT_THAT(Await(documents.Read("GameData/a")).error, HasSubstr("401"));
+    EXPECT_THAT(Await(documents.Read("GameData/a")).error.detail, HasSubstr("401"));
     EXPECT_EQ(services::ReadFile(identityFile), unknown);
 }
 
 TEST_F(CloudClient, ASignInFailsUnlessItsIdentityReachesTheDisk) {
     auto& auth = world.Root().Add<AnonymousAuth>(web, directory.Path() / "missing", "");
-    EXPECT_THAT(Await(auth.SignInAnonymously()).error, HasSubstr("cannot write"));
+    EXPECT_THAT(Await(auth.SignInAnonymously()).error.detail, HasSubstr("cannot write"));
     EXPECT_FALSE(auth.CurrentUser());
 }
 

@@ -35,7 +35,7 @@ TEST(TimeClientTest, ABurstGoesOutTwiceASecondEvenWhenPausedAndEachCallerGetsIts
     transport.sent[1].second({.error = "timed out"});
     for (int frame = 0; frame < 2; ++frame) world.Advance(0.05F);
     EXPECT_FALSE(replies[0].IsDone());
-    EXPECT_EQ(replies[1].Value().error, "timed out");
+    EXPECT_EQ(replies[1].Value().error.detail, "timed out");
     EXPECT_EQ(replies[2].Value().value, "noon");
 }
 
