@@ -3,7 +3,9 @@
 #include <spdlog/spdlog.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "apps/CommandLine.h"
 #include "backend/Api.h"
@@ -55,11 +57,22 @@ sigset_t BlockStopSignals() {
     return signals;
 }
 
+/// A worker that waits for a stuck store cannot be called back, so the process may have to leave without it.
+/// That loses nothing: a write is acknowledged only once it is durable.
+void ExitAtTheLatestAfter(std::chrono::milliseconds delay) {
+    std::thread([delay] {
+        std::this_thread::sleep_for(delay);
+        std::_Exit(0);
+    }).detach();
+}
+
 void Serve(const Options& options) {
     const sigset_t stopSignals = BlockStopSignals();
     std::signal(SIGPIPE, SIG_IGN);
 
-    http::Listener::Settings settings{.address = options.listen, .maxBodyBytes = backend::Api::maxBytes};
+    http::Listener::Settings settings{.address = options.listen,
+                                      .maxBodyBytes = backend::Api::maxBytes,
+                                      .isInstant = backend::Api::NeedsNoStore};
     if (!options.certificate.empty()) {
         settings.tls = {backend::ReadFile(options.certificate), backend::ReadFile(options.key)};
     }
@@ -71,6 +84,7 @@ void Serve(const Options& options) {
     int received = 0;
     sigwait(&stopSignals, &received);
     spdlog::info("Finishing the requests in hand");
+    ExitAtTheLatestAfter(settings.gracePeriod);
 }
 
 }  // namespace

@@ -23,6 +23,8 @@ constexpr std::chrono::days keyLifetime{30};
 /// A batch removes more keys than the writes between two batches add, yet is too small to stall a request.
 constexpr unsigned writesBetweenPrunings = 256;
 constexpr int keysPerPruning = 2 * writesBetweenPrunings;
+/// A player who races against themselves could otherwise keep every worker merging.
+constexpr int maxWriteRounds = 4;
 
 bool IsRead(const http::Request& request) {
     return request.method == "GET" || request.method == "HEAD";
@@ -60,6 +62,10 @@ http::Response Api::Handle(const http::Request& request) {
     }
 }
 
+bool Api::NeedsNoStore(const http::Request& request) {
+    return request.url == "/" || request.url.starts_with("/?") || request.url.starts_with("/api/Time/");
+}
+
 http::Response Api::Route(const http::Request& request) {
     using Path = Target::Path;
     if (request.body.size() > maxBytes) throw Refusal(413, "the body is over 64 KiB");
@@ -87,7 +93,7 @@ http::Response Api::TellTime(const Target& target) const {
 
     const auto time = std::chrono::floor<std::chrono::milliseconds>(now());
     return http::JsonResponse(
-        200, JsonObject{{"dateTime", date::format(std::locale::classic(), "%FT%T", time)}}.dump());
+        200, nlohmann::json{{"dateTime", date::format(std::locale::classic(), "%FT%T", time)}}.dump());
 }
 
 http::Response Api::CreatePlayer(const http::Request& request) {
@@ -97,7 +103,7 @@ http::Response Api::CreatePlayer(const http::Request& request) {
     const std::string id = RandomHex(playerIdBytes);
     const std::string token = RandomHex(tokenBytes);
     store->AddPlayer(id, HashHex(token), Now());
-    return http::JsonResponse(201, JsonObject{{"userId", id}, {"token", token}}.dump());
+    return http::JsonResponse(201, nlohmann::ordered_json{{"userId", id}, {"token", token}}.dump());
 }
 
 http::Response Api::RecordEvent(const http::Request& request) {
@@ -134,7 +140,7 @@ http::Response Api::WriteDocument(const http::Request& request, Player player) {
     PruneKeysNowAndThen();
 
     // No lock is held while merging. A round is repeated only when another write has got in first.
-    while (true) {
+    for (int round = 1;; ++round) {
         const Revision revision{player.id, player.version, patch.MergedInto(player.document), patch.Key(),
                                 Now()};
         const bool applies = patch.AppliesTo(player.version);
@@ -147,6 +153,7 @@ http::Response Api::WriteDocument(const http::Request& request, Player player) {
         }
         if (!applies) throw Refusal(412, "the document is not at the expected version; read it again");
         if (!fits) throw Refusal(413, "the document would be over 64 KiB");
+        if (round == maxWriteRounds) throw Refusal(503, "the document is busy; try again shortly");
         player = Authenticate(request);
     }
 }

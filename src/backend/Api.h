@@ -30,6 +30,8 @@ public:
 
     /// Blocks on the store. Never throws.
     http::Response Handle(const http::Request& request);
+    /// Whether this is for the probe or the time, which `Handle` answers without blocking.
+    static bool NeedsNoStore(const http::Request& request);
 
 private:
     http::Response Route(const http::Request& request);

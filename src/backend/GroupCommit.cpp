@@ -2,15 +2,17 @@
 
 #include <future>
 
+#include "backend/Rejection.h"
+
 namespace backend {
 
 struct GroupCommit::Group {
     std::vector<Revision> revisions;
-    std::promise<std::vector<bool>> outcome;
-    std::shared_future<std::vector<bool>> applied = outcome.get_future();
+    std::promise<std::vector<Outcome>> promise;
+    std::shared_future<std::vector<Outcome>> outcomes = promise.get_future();
 };
 
-bool GroupCommit::Commit(const Revision& revision) {
+GroupCommit::Outcome GroupCommit::Commit(const Revision& revision) {
     std::unique_lock lock(gatheringMutex);
     if (!gathering) gathering = std::make_shared<Group>();
     const std::shared_ptr<Group> group = gathering;
@@ -20,7 +22,12 @@ bool GroupCommit::Commit(const Revision& revision) {
 
     // The first to join does the work for all.
     if (place == 0) CommitInTurn(*group);
-    return group->applied.get()[place];
+    try {
+        return group->outcomes.get()[place];
+    } catch (const Rejection&) {
+        if (group->revisions.size() == 1) throw;
+        return commitAll({revision})[0];
+    }
 }
 
 void GroupCommit::CommitInTurn(Group& group) {
@@ -30,9 +37,9 @@ void GroupCommit::CommitInTurn(Group& group) {
         gathering.reset();
     }
     try {
-        group.outcome.set_value(commitAll(group.revisions));
+        group.promise.set_value(commitAll(group.revisions));
     } catch (...) {
-        group.outcome.set_exception(std::current_exception());
+        group.promise.set_exception(std::current_exception());
     }
 }
 

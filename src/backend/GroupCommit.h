@@ -13,13 +13,16 @@ namespace backend {
 /// under load many writes share one wait for the disk. A revision that arrives alone goes at once.
 class GroupCommit {
 public:
-    /// Commits the revisions in one transaction, and tells for each whether it was applied.
-    using CommitAll = std::function<std::vector<bool>(const std::vector<Revision>&)>;
+    /// `Locked`: left out, because another transaction holds the player's row.
+    enum class Outcome { Applied, Declined, Locked };
+    /// Commits the revisions in one transaction, and tells what became of each. Called from any thread.
+    using CommitAll = std::function<std::vector<Outcome>(const std::vector<Revision>&)>;
 
     explicit GroupCommit(CommitAll commitAll) : commitAll(std::move(commitAll)) {}
 
-    /// Returns when the revision's group is committed. If that fails, it throws for everyone in the group.
-    bool Commit(const Revision& revision);
+    /// Returns when the revision's group is committed. After a `Rejection`, which may be one revision's
+    /// fault, each is tried alone. Any other failure throws for everyone in the group.
+    Outcome Commit(const Revision& revision);
 
 private:
     struct Group;

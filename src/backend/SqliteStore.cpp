@@ -1,11 +1,15 @@
 #include "backend/SqliteStore.h"
 
 #include <fmt/format.h>
+#include <sqlite3.h>
 
+#include "backend/Rejection.h"
 #include "backend/SqliteConnection.h"
 
 namespace backend {
 namespace {
+
+using Outcome = GroupCommit::Outcome;
 
 constexpr const char* schema = R"(
     CREATE TABLE IF NOT EXISTS players (
@@ -92,16 +96,23 @@ std::optional<Player> SqliteStore::FindPlayer(const std::string& tokenHash) {
 }
 
 bool SqliteStore::Commit(const Revision& revision) {
-    return commits.Commit(revision);
+    return commits.Commit(revision) == Outcome::Applied;
 }
 
-std::vector<bool> SqliteStore::CommitAll(const std::vector<Revision>& revisions) {
+std::vector<Outcome> SqliteStore::CommitAll(const std::vector<Revision>& revisions) {
     const std::scoped_lock lock(writerMutex);
     SQLite::Transaction transaction(writer->Database(), SQLite::TransactionBehavior::IMMEDIATE);
-    std::vector<bool> applied;
-    for (const Revision& revision : revisions) applied.push_back(Apply(*writer, revision));
+    std::vector<Outcome> outcomes;
+    try {
+        for (const Revision& revision : revisions) {
+            outcomes.push_back(Apply(*writer, revision) ? Outcome::Applied : Outcome::Declined);
+        }
+    } catch (const SQLite::Exception& error) {
+        if (error.getErrorCode() == SQLITE_CONSTRAINT) throw Rejection(error.what());
+        throw;
+    }
     transaction.commit();
-    return applied;
+    return outcomes;
 }
 
 std::optional<std::int64_t> SqliteStore::FindVersionByKey(const std::string& playerId,

@@ -27,7 +27,7 @@ public:
     void AddEvent(const Event& event) override;
 
 private:
-    std::vector<bool> CommitAll(const std::vector<Revision>& revisions);
+    std::vector<GroupCommit::Outcome> CommitAll(const std::vector<Revision>& revisions);
 
     std::mutex writerMutex;
     std::unique_ptr<SqliteConnection> writer;

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "backend/Rejection.h"
+
 namespace backend {
 namespace {
 
@@ -50,6 +52,13 @@ PGconn* Connect(const std::string& url) {
     const char* names[] = {"connect_timeout", "dbname", "client_encoding", nullptr};
     const char* values[] = {connectTimeoutSeconds, url.c_str(), "UTF8", nullptr};
     return PQconnectdbParams(names, values, /*expand_dbname=*/1);
+}
+
+/// Whether a value, a constraint or a trigger has failed the statement, by the class of its error code.
+bool BlamesTheData(const PGresult* result) {
+    const char* field = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+    const std::string_view code = field ? field : "";
+    return code.starts_with("22") || code.starts_with("23") || code.starts_with("P0");
 }
 
 }  // namespace
@@ -99,6 +108,7 @@ PostgresConnection::Row PostgresConnection::AwaitResult() {
         const std::unique_ptr<PGresult, decltype(&PQclear)> result(PQgetResult(connection.get()), PQclear);
         if (!result) return row;
 
+        if (BlamesTheData(result.get())) throw Rejection(LastError());
         const ExecStatusType status = PQresultStatus(result.get());
         Check(status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK);
         if (PQntuples(result.get()) == 0) continue;
@@ -114,10 +124,13 @@ bool PostgresConnection::AwaitInput(int milliseconds) const {
 }
 
 void PostgresConnection::Check(bool succeeded) const {
-    if (succeeded) return;
+    if (!succeeded) throw std::runtime_error(LastError());
+}
+
+std::string PostgresConnection::LastError() const {
     // The later lines are hints and details, which may quote a row.
     const std::string message = PQerrorMessage(connection.get());
-    throw std::runtime_error("PostgreSQL: " + message.substr(0, message.find('\n')));
+    return "PostgreSQL: " + message.substr(0, message.find('\n'));
 }
 
 }  // namespace backend

@@ -32,6 +32,7 @@ private:
     Row AwaitResult();
     bool AwaitInput(int milliseconds) const;
     void Check(bool succeeded) const;
+    std::string LastError() const;
 
     std::unique_ptr<PGconn, decltype(&PQfinish)> connection;
     std::map<std::string, std::string> statementNames;

@@ -21,11 +21,13 @@ public:
     void AddEvent(const Event& event) override;
 
 private:
-    std::vector<bool> CommitAll(const std::vector<Revision>& revisions);
+    std::vector<GroupCommit::Outcome> CommitAll(const std::vector<Revision>& revisions);
 
     PostgresPool pool;
     /// One group commits at a time, and must not queue behind reads.
     PostgresPool committer;
+    /// Writes wait here for a row that is locked, where they hold up neither reads nor groups.
+    PostgresPool waiter;
     GroupCommit commits{std::bind_front(&PostgresStore::CommitAll, this)};
 };
 

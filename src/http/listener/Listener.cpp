@@ -64,7 +64,7 @@ public:
         Exchange& exchange = *static_cast<Exchange*>(*state);
         if (!exchange.inHand) return exchange.Begin(method);
         if (*pieceSize > 0) return exchange.Receive({piece, std::exchange(*pieceSize, 0)});
-        return exchange.response ? exchange.Answer(*exchange.response) : exchange.HandToWorker();
+        return exchange.response ? exchange.Answer(*exchange.response) : exchange.Handle();
     }
 
     static void OnEnd(void*, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
@@ -105,6 +105,10 @@ private:
         return MHD_YES;
     }
 
+    MHD_Result Handle() {
+        return listener.settings.isInstant(request) ? Answer(listener.handler(request)) : HandToWorker();
+    }
+
     MHD_Result HandToWorker() {
         const std::scoped_lock lock(listener.mutex);
         if (!listener.workers) return Answer(ShuttingDown());
@@ -143,6 +147,7 @@ private:
 
 Listener::Listener(Settings chosen, InProcessTransport::Handler handler)
     : settings(std::move(chosen)),
+      handler(handler),
       workers(std::make_unique<InProcessTransport>(std::move(handler), settings.workerCount)) {
     const ListeningSocket socket = ListeningSocket::Open(settings.address);
     url = (settings.tls ? "https://" : "http://") + socket.address;

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -31,9 +32,12 @@ public:
         std::optional<Tls> tls;
         std::size_t maxBodyBytes = 0;
         int workerCount = 64;
+        /// Picks the requests that the handler answers without blocking. They need no worker, so they are
+        /// served even while every worker is stuck.
+        std::function<bool(const Request&)> isInstant = [](const Request&) { return false; };
         /// A client that is silent for this long is disconnected.
         std::chrono::seconds idleTimeout{60};
-        /// How long destruction waits for the requests in hand.
+        /// After this long, destruction drops the requests in hand, but for those inside the handler.
         std::chrono::milliseconds gracePeriod{5'000};
     };
 
@@ -51,6 +55,7 @@ private:
     void AddLane(int socket, unsigned connectionLimit);
 
     Settings settings;
+    InProcessTransport::Handler handler;
     std::string url;
     std::mutex mutex;
     std::condition_variable becameIdle;
