@@ -29,6 +29,12 @@ inline CLI::Option* AddFlag(CLI::App& app, const std::string& name, bool& value,
     return app.add_flag(name, value, help)->envname(VariableFor(name));
 }
 
+/// Names a mistyped option but quotes no value, which could be a url with its password.
+inline std::string DescribeUnexpected(const std::string& argument) {
+    if (!argument.starts_with("--")) return "an argument belongs to no option";
+    return "there is no option " + argument.substr(0, argument.find_first_of("=: "));
+}
+
 /// Parses the command line, runs the program and gives its exit code. A mistake or a failure is one line on
 /// standard error.
 inline int Run(CLI::App& app, int argc, char** argv, const std::function<void()>& program) {
@@ -38,6 +44,10 @@ inline int Run(CLI::App& app, int argc, char** argv, const std::function<void()>
         return 0;
     } catch (const CLI::Success& help) {
         return app.exit(help);
+    } catch (const CLI::ExtrasError&) {
+        fmt::print(stderr, "{}: {}; see --help\n", app.get_name(),
+                   DescribeUnexpected(app.remaining().front()));
+        return 2;
     } catch (const CLI::ParseError& mistake) {
         fmt::print(stderr, "{}: {}; see --help\n", app.get_name(), mistake.what());
         return 2;

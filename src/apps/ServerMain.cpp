@@ -24,6 +24,17 @@ struct Options {
     std::string key;
 };
 
+/// An empty value is most likely a script's unset variable, and must not pass for a wish to serve plain HTTP.
+void RefuseEmpty(const CLI::Option& option) {
+    // The parser takes an empty variable for an absent one.
+    const bool given = option.count() > 0 || std::getenv(option.get_envname().c_str());
+    if (given && option.as<std::string>().empty()) {
+        throw CLI::ValidationError(
+            fmt::format("{} ({}) is empty: give both a certificate and its key, or neither",
+                        option.get_name(), option.get_envname()));
+    }
+}
+
 void Describe(CLI::App& app, Options& options) {
     using apps::AddOption;
     AddOption(app, "--database", "FILE|URL", options.database,
@@ -38,6 +49,10 @@ void Describe(CLI::App& app, Options& options) {
     auto* key = AddOption(app, "--tls-key", "FILE", options.key, "The certificate's private key, as PEM");
     certificate->needs(key);
     key->needs(certificate);
+    app.callback([certificate, key] {
+        RefuseEmpty(*certificate);
+        RefuseEmpty(*key);
+    });
 }
 
 /// While the database is down every request fails alike, so repeats are counted instead of printed.

@@ -30,6 +30,16 @@ bool IsRead(const http::Request& request) {
     return request.method == "GET" || request.method == "HEAD";
 }
 
+/// In UTF-8, the second block of control characters is C2 80 to C2 9F.
+bool HasControlCharacter(const std::string& text) {
+    unsigned char previous = 0;
+    for (const unsigned char byte : text) {
+        if (byte < ' ' || byte == 0x7f || (previous == 0xc2 && byte < 0xa0)) return true;
+        previous = byte;
+    }
+    return false;
+}
+
 http::Response WrongMethod(const std::string& allowed) {
     http::Response response = http::ErrorResponse(405, "this address takes " + allowed);
     response.headers["Allow"] = allowed;
@@ -111,8 +121,8 @@ http::Response Api::RecordEvent(const http::Request& request) {
     const JsonObject event = ParseObject(request.body);
     const auto field = event.find("name");
     const std::string name = field != event.end() && field->is_string() ? field->get<std::string>() : "";
-    if (name.empty() || name.find('\0') != name.npos) {
-        throw Refusal(400, "an event needs a text as its \"name\"");
+    if (name.empty() || HasControlCharacter(name)) {
+        throw Refusal(400, "an event needs a text without control characters as its \"name\"");
     }
 
     store->AddEvent({player.id, name, event.dump(), Now()});

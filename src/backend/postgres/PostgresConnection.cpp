@@ -28,7 +28,7 @@ constexpr int answerTimeoutMilliseconds = 5'000;
 constexpr const char* connectTimeoutSeconds = "5";
 
 /// libpq's own complaints quote the url, and an unescaped @ or / makes it take part of a password for a
-/// host, port or database name, which it quotes too.
+/// host, port or database name, which it quotes too. So does a "password=" that is not behind the ?.
 bool IsWellFormed(const std::string& url) {
     const std::unique_ptr<PQconninfoOption, decltype(&PQconninfoFree)> options(
         PQconninfoParse(url.c_str(), nullptr), PQconninfoFree);
@@ -37,7 +37,7 @@ bool IsWellFormed(const std::string& url) {
     for (const PQconninfoOption* option = options.get(); option->keyword; ++option) {
         const std::string_view name = option->keyword;
         const bool isPlace = name == "host" || name == "port" || name == "dbname";
-        if (isPlace && option->val && std::strchr(option->val, '@')) return false;
+        if (isPlace && option->val && std::strpbrk(option->val, "@=")) return false;
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #include "http/listener/Listener.h"
 
 #include <microhttpd.h>
+#include <strings.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -20,7 +21,7 @@ constexpr unsigned laneCount = 4;
 /// Holds a request's headers; bodies only pass through it.
 constexpr std::size_t bytesPerConnection = 16 * 1024;
 /// A client that is cut off while sending may never see our answer, so a body that is too large is still
-/// read and thrown away, unless it is announced as larger than this.
+/// read and thrown away, unless it is larger than this.
 constexpr unsigned long long maxDiscardedBytes = 16 * 1024 * 1024;
 
 /// Each client takes a file descriptor, and the usual allowance of 1,024 is far below what we can serve.
@@ -34,6 +35,32 @@ unsigned RaiseConnectionLimit() {
     return files.rlim_cur - filesForOtherUses;
 }
 
+bool StartsWithInAnyCase(const char* text, std::string_view start) {
+    return strncasecmp(text, start.data(), start.size()) == 0;
+}
+
+/// Goes by the start of the name, to which libmicrohttpd adds a space before the colon, or a folded line.
+MHD_Result CountFramingHeader(void* count, MHD_ValueKind, const char* name, const char*) {
+    if (StartsWithInAnyCase(name, "Content-Length") || StartsWithInAnyCase(name, "Transfer-Encoding")) {
+        ++*static_cast<int*>(count);
+    }
+    return MHD_YES;
+}
+
+/// Whether a proxy in front of us is sure to agree on where the body ends. If it did not, the rest of the
+/// body could pass for a request that the proxy has never seen.
+bool IsPlainlyFramed(MHD_Connection* connection) {
+    const char* length = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Content-Length");
+    const char* encoding = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Transfer-Encoding");
+    const bool chunked = encoding && strcasecmp(encoding, "chunked") == 0;
+    int count = 0;
+    MHD_get_connection_values(connection, MHD_HEADER_KIND, CountFramingHeader, &count);
+    return count == (length || chunked ? 1 : 0);
+}
+
+Response BadlyFramed() {
+    return ErrorResponse(400, "send either one Content-Length or Transfer-Encoding: chunked");
+}
 Response TooLarge() {
     return ErrorResponse(413, "the body is too large");
 }
@@ -92,6 +119,9 @@ private:
             ++listener.requestsInHand;
             inHand = true;
         }
+        // An answer that comes before the body also closes the connection.
+        if (!IsPlainlyFramed(connection)) return Answer(BadlyFramed());
+
         request.method = method;
         MHD_get_connection_values(connection, MHD_HEADER_KIND, AddHeader, &request.headers);
         const char* length = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Content-Length");
@@ -100,7 +130,10 @@ private:
     }
 
     MHD_Result Receive(std::string_view piece) {
-        if (request.body.size() + piece.size() > listener.settings.maxBodyBytes) response = TooLarge();
+        receivedBytes += piece.size();
+        // libmicrohttpd cannot answer in the middle of a body, only hang up.
+        if (receivedBytes > maxDiscardedBytes) return MHD_NO;
+        if (receivedBytes > listener.settings.maxBodyBytes) response = TooLarge();
         if (!response) request.body += piece;
         return MHD_YES;
     }
@@ -142,6 +175,7 @@ private:
     MHD_Connection* connection;
     Request request;
     std::optional<Response> response;
+    std::size_t receivedBytes = 0;
     bool inHand = false;
 };
 
