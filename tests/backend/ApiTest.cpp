@@ -135,13 +135,42 @@ TEST_P(ApiOn, RivalWritesAreEachAppliedExactlyOnce) {
             if (thread < 6) {
                 EXPECT_TRUE(player.AddCoin(fmt::format("{}-{}", thread / 2, round)));
             } else {
-                EXPECT_EQ(player.Write(Filled(fmt::format("{}-{}", thread, round), 1)).status, 200);
+                const std::string field = Filled(fmt::format("{}-{}", thread, round), 1);
+                while (player.Write(field).status == 503) continue;
             }
         }
     });
 
     EXPECT_EQ(player.Coins(), 30);
     EXPECT_EQ(std::ranges::count(player.Read().body, 'x'), 20);
+}
+
+TEST_P(ApiOn, AWriteThatIsAlwaysOvertakenGivesUp) {
+    // The clock is read between reading the document and committing it.
+    int rivalWrites = 100;
+    Api overtaken(OpenStore(database.Location()), WriteContent("{}"), [&] {
+        if (rivalWrites-- > 0) player.Write(R"({"coins":1})");
+        return now;
+    });
+    const http::Headers headers{{"Authorization", "Bearer " + player.token}};
+    EXPECT_THAT(overtaken.Handle({"PATCH", player.DocumentUrl(), headers, R"({"coins":9})"}), IsError(503));
+    EXPECT_EQ(player.Coins(), 1);
+}
+
+TEST_P(ApiOn, AWriteThatTheDatabaseRejectsFailsAlone) {
+    player.AddCoin("first");
+    database.Query("CREATE UNIQUE INDEX one_key_each ON write_keys (player_id)");
+    Together(8, [&](int thread) {
+        const Account other(transport);
+        for (int round = 0; round < 20; ++round) {
+            if (thread < 2) {
+                EXPECT_THAT(player.Write("{}", {{"Idempotency-Key", "second"}}), IsError(503));
+            } else {
+                EXPECT_EQ(other.Write("{}").status, 200);
+            }
+        }
+    });
+    EXPECT_EQ(database.Query("SELECT sum(version) FROM players"), "121");
 }
 
 TEST_P(ApiOn, AFailureHalfWayThroughAWriteLeavesNoneOfIt) {
@@ -165,9 +194,10 @@ TEST_P(ApiOn, ADocumentMayFillItsLimitButNotOutgrowIt) {
 }
 
 TEST_P(ApiOn, KeepsEvents) {
-    const std::string event = R"({"name":"it's 100","value":[1]})";
+    const std::string event = R"({"name":"it's 100 €°","value":[1]})";
     EXPECT_EQ(player.Send({"POST", "/v1/events", {}, event}).status, 202);
-    EXPECT_EQ(database.Query("SELECT player_id || name || body FROM events"), player.id + "it's 100" + event);
+    EXPECT_EQ(database.Query("SELECT player_id || name || body FROM events"),
+              player.id + "it's 100 €°" + event);
 }
 
 TEST_P(ApiOn, RefusesBadRequestsAndChangesNothing) {
@@ -194,6 +224,9 @@ TEST_P(ApiOn, RefusesBadRequestsAndChangesNothing) {
         {400, {"POST", "/v1/events", {}, "{}"}},
         {400, {"POST", "/v1/events", {}, R"({"name":5})"}},
         {400, {"POST", "/v1/events", {}, R"({"name":"a\u0000"})"}},
+        {400, {"POST", "/v1/events", {}, R"({"name":"a|1\nforged"})"}},
+        {400, {"POST", "/v1/events", {}, R"({"name":"a\u007f"})"}},
+        {400, {"POST", "/v1/events", {}, R"({"name":"a\u009b2J"})"}},
         {413, {"POST", "/v1/events", {}, Filled("name", Api::maxBytes)}},
         {404, {"GET", "/v1/documents/GameData"}},
         {405, {"DELETE", own}},

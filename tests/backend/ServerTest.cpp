@@ -3,11 +3,14 @@
 
 #include <array>
 #include <csignal>
+#include <list>
 
+#include "backend/SqliteConnection.h"
 #include "backend/harness/Account.h"
 #include "backend/harness/ScratchDatabase.h"
 #include "backend/harness/ServerProcess.h"
 #include "backend/harness/Together.h"
+#include "backend/postgres/PostgresConnection.h"
 #include "http/CurlTransport.h"
 #include "http/harness/Certificate.h"
 #include "http/harness/Fetch.h"
@@ -57,27 +60,54 @@ TEST(Server, OnSigtermFinishesTheRequestInHandAndFreesItsPort) {
     EXPECT_EQ(Fetch(transport, {.url = "/"}).status, 200);
 }
 
+TEST(Server, AStuckStoreHoldsUpNeitherTheProbeNorSigterm) {
+    const ScratchDatabase database(Kind::Sqlite);
+    ServerProcess server({"--database", database.Location()});
+    CurlTransport transport(server.Url());
+    backend::SqliteConnection holder(database.Location());
+    holder.Execute("BEGIN IMMEDIATE");
+    std::list<RawClient> moreThanTheWorkers;
+    for (int count = 0; count < 100; ++count) {
+        moreThanTheWorkers.emplace_back(server.Url()).BeginPost("/v1/users", 2);
+        moreThanTheWorkers.back().Write("{}");
+    }
+
+    EXPECT_EQ(Fetch(transport, {"HEAD", "/"}).status, 200);
+    EXPECT_EQ(Fetch(transport, {"GET", "/api/Time/current/zone?timeZone=UTC"}).status, 200);
+    server.Signal(SIGTERM);
+    EXPECT_EQ(server.Wait(), 0) << server.Log();
+}
+
 TEST(Server, ABadStartGetsOneClearLineWithoutThePassword) {
     const ScratchDatabase database(Kind::Sqlite);
     const std::string good = "--database=" + database.Location();
     ServerProcess running({good});
+    const ScratchDatabase latin(Kind::Postgres, "LATIN1");
     const Certificate one;
     const Certificate another;
     const std::pair<std::vector<std::string>, const char*> cases[] = {
         {{}, "--database is required"},
         {{good, "--colour"}, "--colour"},
+        {{good, "--databse=postgresql://me:sesame@localhost/db"}, "no option --databse;"},
+        {{good, "postgresql://me:sesame@localhost/db"}, "belongs to no option"},
         {{good, "--listen", "127.0.0.1:70000"}, "HOST:PORT"},
         {{good, "--listen", running.Url().substr(sizeof "http:/")}, "already in use"},
         {{good, "--content", "/absent.json"}, "cannot read /absent.json"},
         {{good, "--tls-cert", one.File()}, "--tls-key"},
+        {{good, "--tls-cert", "", "--tls-key", one.KeyFile()}, "(QUORVEL_TLS_CERT) is empty"},
+        {{good, "--tls-cert", one.File(), "--tls-key", ""}, "(QUORVEL_TLS_KEY) is empty"},
         {{good, "--tls-cert", one.File(), "--tls-key", another.KeyFile()}, "cannot start TLS"},
         {{good, "--tls-cert", "/dev/null", "--tls-key", "/dev/null"}, "cannot start TLS"},
-        {{"--database", "/absent/quorvel.db"}, "cannot use the database"},
+        {{"--database", "/absent/a=b@c.db"}, "cannot use the database"},
         {{"--database", "postgresql://me:sesame@/db?host=/absent"}, "PostgreSQL: connection"},
         {{"--database", "postgresql://me:sesame%zz@localhost/db"}, "malformed"},
         {{"--database", "postgresql://me:open@sesame@localhost/db"}, "malformed"},
         {{"--database", "postgresql://me:sesame/x@localhost/db"}, "malformed"},
+        {{"--database", "postgresql://me@localhost/db&password=sesame"}, "malformed"},
         {{"--database", "postgre://me:sesame@localhost/db"}, "postgresql://"},
+        {{"--database", "me:sesame@localhost/db"}, "postgresql://"},
+        {{"--database", "host=/absent password=sesame"}, "postgresql://"},
+        {{"--database", latin.Location()}, "ENCODING 'UTF8'"},
     };
     for (const auto& [arguments, complaint] : cases) {
         ServerProcess server(arguments);
@@ -108,6 +138,26 @@ TEST(Server, Answers503WhileTheDatabaseIsDownAndRecoversByItself) {
     EXPECT_EQ(server.Wait(), 0);
     EXPECT_THAT(server.Log(), testing::AllOf(HasSubstr("The store failed"), Not(HasSubstr("sesame")),
                                              Not(HasSubstr(player.token))));
+}
+
+TEST(Server, AWriteWaitsAloneForItsLockedRow) {
+    const ScratchDatabase database(Kind::Postgres);
+    ServerProcess server({"--database", database.Location()});
+    CurlTransport transport(server.Url());
+    const Account held(transport);
+    const Account other(transport);
+    backend::PostgresConnection holder(database.Location());
+    holder.RunScript("BEGIN");
+    holder.Query(R"(UPDATE players SET document = '{"gift":1}', version = 1 WHERE id = $1)", {held.id});
+
+    auto waiting = std::async(std::launch::async, [&] { return held.Write(R"({"coins":1})"); });
+    const char* blocked = "SELECT 1 FROM pg_locks WHERE pg_backend_pid() = ANY (pg_blocking_pids(pid))";
+    while (holder.Query(blocked).empty()) continue;
+    EXPECT_TRUE(other.AddCoin("k"));
+
+    holder.RunScript("COMMIT");
+    EXPECT_EQ(waiting.get().status, 200);
+    EXPECT_EQ(held.Read().body, R"({"gift":1,"coins":1})");
 }
 
 TEST(Server, TwoOnOneDatabaseLoseNoIncrement) {

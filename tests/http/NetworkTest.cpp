@@ -112,6 +112,31 @@ TEST_F(Network, RefusesABodyThatIsTooLargeHoweverItIsSent) {
     const RawClient boaster(url);
     boaster.Write("POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 99999999999\r\n\r\n");
     EXPECT_THAT(boaster.Read(), StartsWith("HTTP/1.1 413"));
+
+    const RawClient endless(url);
+    endless.Write("POST / HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n");
+    const std::string mebibyte = "100000\r\n" + std::string(0x100000, 'x') + "\r\n";
+    for (int count = 0; count < 17; ++count) endless.Write(mebibyte);
+    EXPECT_EQ(endless.Read(), "");
+}
+
+TEST_F(Network, RefusesABodyWhoseEndIsInDoubtAndHangsUp) {
+    Listen();
+    for (const std::string framing : {
+             "Content-Length: 32\r\ntransfer-encoding: chunked",
+             "Content-Length: 5\r\nContent-Length: 32",
+             "Content-Length: 5\r\nTransfer-Encoding : chunked",
+             "Content-Length: 5\r\nTransfer-Encoding:\r\n chunked",
+             "Transfer-Encoding: gzip, chunked",
+         }) {
+        const RawClient smuggler(url);
+        smuggler.Write("POST / HTTP/1.1\r\nHost: x\r\n" + framing +
+                       "\r\n\r\n0\r\n\r\nGET / HTTP/1.1\r\nHost: x\r\n\r\n");
+        std::string answers;
+        for (std::string piece; !(piece = smuggler.Read()).empty();) answers += piece;
+        EXPECT_THAT(answers, StartsWith("HTTP/1.1 400")) << framing;
+        EXPECT_THAT(answers, testing::Not(HasSubstr("201 Created"))) << framing;
+    }
 }
 
 TEST_F(Network, StalledClientsTakeNoWorkerAndAreDisconnected) {

@@ -26,11 +26,13 @@ void Administer(const std::string& sql) {
 
 }  // namespace
 
-ScratchDatabase::ScratchDatabase(Kind kind)
+ScratchDatabase::ScratchDatabase(Kind kind, const std::string& encoding)
     : kind(kind),
       name("scratch_" + backend::RandomHex(8)),
       location(kind == Kind::Postgres ? UrlOf(name) : (directory.Path() / name).string()) {
-    if (kind == Kind::Postgres) Administer("CREATE DATABASE " + name);
+    if (kind == Kind::Postgres) {
+        Administer(fmt::format("CREATE DATABASE {} TEMPLATE template0 ENCODING '{}'", name, encoding));
+    }
 }
 
 std::string ScratchDatabase::Query(const std::string& sql) const {

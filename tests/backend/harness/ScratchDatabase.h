@@ -13,7 +13,8 @@ class ScratchDatabase {
 public:
     enum class Kind { Sqlite, Postgres };
 
-    explicit ScratchDatabase(Kind kind);
+    /// The encoding is for PostgreSQL only.
+    explicit ScratchDatabase(Kind kind, const std::string& encoding = "UTF8");
 
     /// What to give as the server's --database.
     const std::string& Location() const { return location; }
