@@ -73,7 +73,9 @@ SqliteStore::SqliteStore(const std::filesystem::path& file) {
         CreateTables(writer->Database());
         reader = std::make_unique<SqliteConnection>(path);
     } catch (const SQLite::Exception& error) {
-        throw std::runtime_error(fmt::format("cannot use the database {}: {}", file.string(), error.what()));
+        throw std::runtime_error(fmt::format(
+            "cannot use the database {}: {}; check its path and the free disk space, or restore a backup",
+            file.string(), error.what()));
     }
 }
 
