@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/core/World.h"
 #include "engine/tasks/Waits.h"
 
